@@ -1,0 +1,28 @@
+# Two entry points over CMake. Both install what they need first.
+#   make run   builds the game and starts it
+#   make test  builds everything and runs every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: setup configure build run test bench clean
+
+setup:
+	bash tools/setup.sh
+
+configure: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/velmoran
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bash tools/run_benchmarks.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

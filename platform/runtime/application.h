@@ -1,0 +1,81 @@
+// The application object: one queue of window events and our own posted
+// requests, the message pump, the message loop, the quit request and the
+// report of exceptions that escape a handler.
+//
+// One thread. Handlers may pump again (ProcessMessages nests). The ticker's
+// request is not an ordinary message: it sits in a slot of its own, is taken
+// at most once per pump and only when due, so a pump always returns once the
+// messages pending are handled.
+#pragma once
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/event_source.h"
+
+namespace velmoran {
+
+// Shows the message of an exception that escaped a handler; the loop goes on.
+using ExceptionReporter = std::function<void(const std::string& message)>;
+
+// The standard report: the message on stderr and in a message box
+// (SDL_ShowSimpleMessageBox; where no box can be shown, stderr alone).
+void ShowExceptionMessage(const std::string& message);
+
+class Application {
+ public:
+  Application(EventSource& events, Clock& clock, ExceptionReporter report = ShowExceptionMessage);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Queues one of our own requests behind everything pending.
+  void Post(Message message);
+
+  // Queues the quit request. When a pump or the loop takes it, Terminated()
+  // becomes true and the message loop ends.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Dispatches every pending message (window events, posted requests, also
+  // those posted meanwhile), then takes the scheduled request when it is due,
+  // then runs the paint handlers, and returns. May be called from a handler.
+  // An exception escaping a handler is reported and the pump goes on.
+  void ProcessMessages();
+
+  // The message loop: runs `first_act` (showing the main window), then waits
+  // for events or the scheduled request's due time and pumps, until the quit
+  // request has been taken.
+  void Run(const std::function<void()>& first_act);
+
+  // Places the one scheduled request (the ticker's), replacing any earlier:
+  // a pump takes it once Now() >= `due`, clearing the slot before calling it.
+  void Schedule(double due, Message request);
+  void CancelSchedule();
+
+  // Runs at the end of every pump, after the queue is empty: the viewer
+  // draws a frame there when its scene has changed.
+  void AddPaintHandler(std::function<void()> paint);
+
+  // Reports an exception the way the pump does (for handlers run elsewhere).
+  void Report(const std::exception& e);
+
+ private:
+  void Dispatch(const Message& message);
+  bool TakeOne();
+
+  EventSource& events_;
+  Clock& clock_;
+  ExceptionReporter report_;
+  std::deque<Message> queue_;
+  bool terminated_ = false;
+  bool has_schedule_ = false;
+  double schedule_due_ = 0.0;
+  Message scheduled_;
+  std::vector<std::function<void()>> paint_handlers_;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,34 @@
+#include "platform/runtime/key_state.h"
+
+namespace velmoran {
+
+namespace {
+bool InRange(int vk) { return vk >= 0 && vk < 256; }
+}  // namespace
+
+void KeyState::KeyDown(int vk) {
+  if (!InRange(vk) || !focused_) return;
+  held_[vk] = true;
+  pressed_since_query_[vk] = true;
+}
+
+void KeyState::KeyUp(int vk) {
+  if (InRange(vk)) held_[vk] = false;
+}
+
+void KeyState::SetFocus(bool focused) {
+  focused_ = focused;
+  if (!focused) {
+    held_.fill(false);
+    pressed_since_query_.fill(false);
+  }
+}
+
+bool KeyState::IsKeyDown(int vk) {
+  if (!InRange(vk) || !focused_) return false;
+  const bool down = held_[vk] || pressed_since_query_[vk];
+  pressed_since_query_[vk] = false;
+  return down;
+}
+
+}  // namespace velmoran

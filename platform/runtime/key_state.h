@@ -1,0 +1,35 @@
+// The key test of the frame tick: a key counts while it is held, or when it
+// was pressed since the last query of that key (a press and release between
+// two ticks counts once), and only while the game's window has the keyboard
+// focus. Fed by the window's key and focus events.
+#pragma once
+
+#include <array>
+
+namespace velmoran {
+
+// The virtual key codes the game asks for.
+constexpr int kVkEscape = 27;
+constexpr int kVkLeft = 37;
+constexpr int kVkRight = 39;
+
+class KeyState {
+ public:
+  // Codes outside 0..255 are ignored.
+  void KeyDown(int vk);
+  void KeyUp(int vk);
+  // Losing the focus forgets every key held or pressed.
+  void SetFocus(bool focused);
+  bool HasFocus() const { return focused_; }
+
+  // True while `vk` is held, or when it was pressed since the last query of
+  // `vk`; false without focus. Clears the pressed-since mark of `vk`.
+  bool IsKeyDown(int vk);
+
+ private:
+  bool focused_ = false;
+  std::array<bool, 256> held_{};
+  std::array<bool, 256> pressed_since_query_{};
+};
+
+}  // namespace velmoran

@@ -1,0 +1,1 @@
+velmoran_test(scene LIBS velmoran_game)

@@ -1,0 +1,1 @@
+velmoran_test(scenegraph LIBS velmoran_scenegraph)

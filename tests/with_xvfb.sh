@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a command under a private Xvfb of its own (a free display chosen by
+# Xvfb itself), with Mesa's software renderer, and stops the server after.
+#   with_xvfb.sh [--wm] COMMAND [ARGS...]
+# --wm also starts openbox, for tests that need a window manager.
+set -euo pipefail
+
+wm=0
+if [ "${1:-}" = "--wm" ]; then wm=1; shift; fi
+
+dir=$(mktemp -d)
+trap 'kill ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$dir"' EXIT
+exec 3>"$dir/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$dir/display" ]; then
+  cat "$dir/xvfb.log" >&2
+  echo "with_xvfb: Xvfb did not start" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$dir/display")"
+export LIBGL_ALWAYS_SOFTWARE=1
+export SDL_VIDEODRIVER=x11
+if [ "$wm" -eq 1 ]; then
+  openbox >"$dir/wm.log" 2>&1 &
+  wm_pid=$!
+  sleep 0.5
+fi
+"$@"
