@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick openbox
+  xvfb xauth x11-utils xdotool imagemagick openbox python3
   desktop-file-utils appstream
 )
 

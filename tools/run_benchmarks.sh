@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build tree (default build/): the render benchmark
+# under a private Xvfb, the others as they are.
+set -euo pipefail
+build=${1:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/tests/with_xvfb.sh" "$build/tests/bench_render"
+"$build/tests/bench_game"
