@@ -1,7 +1,8 @@
 // Extruded glyph geometry, built once per font, style and extrusion and
 // shared by every text that uses it; laying out a text only places existing
 // glyphs. Glyph outlines come from FreeType, faces are tessellated with the
-// GLU tessellator (non-zero winding), curves are flattened finely.
+// GLU tessellator (non-zero winding), curves are flattened finely. Nothing
+// here needs a GL context: the renderer uploads the meshes itself.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,8 @@ struct FontKey {
 // One glyph in em units (em square = 1): front face at z = 0 facing +Z,
 // back face at z = -extrusion, sides between; baseline along X.
 struct GlyphMesh {
-  std::vector<float> positions;  // x, y, z per vertex
-  std::vector<float> normals;    // x, y, z per vertex
+  std::vector<float> positions;   // x, y, z per vertex
+  std::vector<float> normals;     // x, y, z per vertex
   std::vector<uint32_t> indices;  // triangles, counter-clockwise from outside
   float advance = 0.0f;           // advance width
   float ascent = 0.0f;            // highest point of the outline above the baseline
