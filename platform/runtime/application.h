@@ -35,8 +35,9 @@ class Application {
   // Queues one of our own requests behind everything pending.
   void Post(Message message);
 
-  // Queues the quit request. When a pump or the loop takes it, Terminated()
-  // becomes true and the message loop ends.
+  // Queues the quit request behind everything pending. When a pump takes it,
+  // Terminated() becomes true and the message loop ends; the pump itself goes
+  // on with the messages still queued.
   void Terminate();
   bool Terminated() const { return terminated_; }
 
@@ -46,9 +47,10 @@ class Application {
   // An exception escaping a handler is reported and the pump goes on.
   void ProcessMessages();
 
-  // The message loop: runs `first_act` (showing the main window), then waits
-  // for events or the scheduled request's due time and pumps, until the quit
-  // request has been taken.
+  // The message loop: runs `first_act` (showing the main window; what escapes
+  // it is reported), then waits for events or the scheduled request's due
+  // time and pumps, until the quit request has been taken. Returns at once
+  // after `first_act` when the quit request was taken before.
   void Run(const std::function<void()>& first_act);
 
   // Places the one scheduled request (the ticker's), replacing any earlier:
@@ -64,13 +66,24 @@ class Application {
   void Report(const std::exception& e);
 
  private:
+  // Runs one handler; whatever escapes it is reported, never rethrown.
   void Dispatch(const Message& message);
+  // Moves the window events pending at the source behind the queue.
+  void PollEvents();
+  // Dispatches the first queued message; false when the queue is empty.
   bool TakeOne();
+  // Takes and runs the scheduled request when it is due; false otherwise.
+  bool TakeScheduled();
+  void RunPaintHandlers();
+  // How long the loop may wait: 0 with messages queued, until the scheduled
+  // request's due time, or without limit (negative) when nothing is scheduled.
+  double WaitTimeout();
 
   EventSource& events_;
   Clock& clock_;
   ExceptionReporter report_;
   std::deque<Message> queue_;
+  std::vector<Message> polled_;
   bool terminated_ = false;
   bool has_schedule_ = false;
   double schedule_due_ = 0.0;

@@ -14,7 +14,8 @@ class EventSource {
   virtual ~EventSource() = default;
   // Appends a message for every pending window event to `out`; never blocks.
   virtual void Poll(std::vector<Message>& out) = 0;
-  // Blocks until a window event is pending or `timeout_seconds` have passed.
+  // Blocks until a window event is pending or `timeout_seconds` have passed;
+  // a negative timeout waits without limit. Leaves the event pending.
   virtual void Wait(double timeout_seconds) = 0;
 };
 

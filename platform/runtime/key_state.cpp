@@ -3,7 +3,9 @@
 namespace velmoran {
 
 namespace {
-bool InRange(int vk) { return vk >= 0 && vk < 256; }
+bool InRange(int vk) {
+  return vk >= 0 && vk < 256;
+}
 }  // namespace
 
 void KeyState::KeyDown(int vk) {

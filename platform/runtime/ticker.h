@@ -2,9 +2,15 @@
 // outermost, reads the clock and calls the progress handler. It keeps its own
 // request in the application's schedule slot, paced to the display's refresh
 // period; scheduled steps are skipped, never nested, while a step runs.
+//
+// Once the application has taken the quit request, the next scheduled
+// request disables the ticker instead of stepping it. An exception escaping a scheduled step is
+// reported by the application's pump and disables the ticker for the rest of
+// the run.
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/runtime/application.h"
 #include "platform/runtime/clock.h"
@@ -24,15 +30,18 @@ class Ticker {
   void SetOnProgress(ProgressHandler handler) { on_progress_ = std::move(handler); }
 
   bool Enabled() const { return enabled_; }
-  // Disabling cancels the scheduled request; enabling schedules one.
+  // Disabling cancels the scheduled request; enabling again schedules one
+  // (once Activate has run), and the times then count from the enabling.
   void SetEnabled(bool enabled);
 
-  // Starts the schedule (the layout has been loaded): queues the first request.
+  // Starts the schedule (the layout has been loaded): places the first
+  // request, due at once.
   void Activate();
 
-  // One step, as StepFrame asks for it: waits until a refresh period has
-  // passed since the last step began, then steps. Does nothing at all when
-  // disabled. An exception from the progress handler passes to the caller.
+  // One step, as StepFrame asks for it: waits (Clock::SleepUntil) until a
+  // refresh period has passed since the last step began, then steps. Does
+  // nothing at all when disabled: no pump, no handler. An exception from the
+  // progress handler passes to the caller; the ticker stays enabled.
   void Progress();
 
   // Steps running at the moment, nested ones counted each.

@@ -1,0 +1,125 @@
+// The application object: the message queue, the pump with its schedule slot
+// and paint handlers, the message loop, and the standard report of an
+// exception that escapes a handler.
+#include "platform/runtime/application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace velmoran {
+
+namespace {
+constexpr double kWaitWithoutLimit = -1.0;
+constexpr char kUnknownException[] = "Unknown exception";
+}  // namespace
+
+void ShowExceptionMessage(const std::string& message) {
+  std::fprintf(stderr, "Exception: %s\n", message.c_str());
+  // Fails where no box can be shown (no display, no dialog helper); stderr
+  // then holds the report alone.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", message.c_str(), nullptr);
+}
+
+Application::Application(EventSource& events, Clock& clock, ExceptionReporter report)
+    : events_(events), clock_(clock), report_(std::move(report)) {}
+
+void Application::Post(Message message) {
+  queue_.push_back(std::move(message));
+}
+
+void Application::Terminate() {
+  Post([this] { terminated_ = true; });
+}
+
+void Application::ProcessMessages() {
+  while (TakeOne()) {
+  }
+  // The scheduled request may queue messages or see events arrive: those are
+  // handled in this pump too, but the slot is not taken again.
+  if (TakeScheduled()) {
+    while (TakeOne()) {
+    }
+  }
+  RunPaintHandlers();
+}
+
+void Application::Run(const std::function<void()>& first_act) {
+  Dispatch(first_act);
+  while (!terminated_) {
+    events_.Wait(WaitTimeout());
+    ProcessMessages();
+  }
+}
+
+void Application::Schedule(double due, Message request) {
+  has_schedule_ = true;
+  schedule_due_ = due;
+  scheduled_ = std::move(request);
+}
+
+void Application::CancelSchedule() {
+  has_schedule_ = false;
+  scheduled_ = nullptr;
+}
+
+void Application::AddPaintHandler(std::function<void()> paint) {
+  paint_handlers_.push_back(std::move(paint));
+}
+
+void Application::Report(const std::exception& e) {
+  report_(e.what());
+}
+
+void Application::Dispatch(const Message& message) {
+  try {
+    message();
+  } catch (const std::exception& e) {
+    Report(e);
+  } catch (...) {
+    report_(kUnknownException);
+  }
+}
+
+void Application::PollEvents() {
+  events_.Poll(polled_);
+  for (Message& message : polled_) queue_.push_back(std::move(message));
+  polled_.clear();
+}
+
+bool Application::TakeOne() {
+  PollEvents();
+  if (queue_.empty()) return false;
+  // Off the queue before it runs: a nested pump must not meet it again.
+  const Message message = std::move(queue_.front());
+  queue_.pop_front();
+  Dispatch(message);
+  return true;
+}
+
+bool Application::TakeScheduled() {
+  if (!has_schedule_ || clock_.Now() < schedule_due_) return false;
+  // The slot is free while the request runs, so the request may re-arm it.
+  const Message request = std::move(scheduled_);
+  CancelSchedule();
+  Dispatch(request);
+  return true;
+}
+
+void Application::RunPaintHandlers() {
+  // By index and by copy: a handler may pump again and so add handlers.
+  for (size_t i = 0; i < paint_handlers_.size(); ++i) {
+    const std::function<void()> paint = paint_handlers_[i];
+    Dispatch(paint);
+  }
+}
+
+double Application::WaitTimeout() {
+  if (!queue_.empty()) return 0.0;
+  if (!has_schedule_) return kWaitWithoutLimit;
+  return std::max(0.0, schedule_due_ - clock_.Now());
+}
+
+}  // namespace velmoran

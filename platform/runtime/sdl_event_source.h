@@ -1,0 +1,51 @@
+// The SDL side of the runtime: an event source over SDL's event queue, the
+// translation of SDL key codes to the game's virtual key codes, and the
+// refresh period of the display a window is on.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/event_source.h"
+
+namespace velmoran {
+
+// Turns every pending SDL event into a message that hands the event to the
+// router; the source itself dispatches nothing.
+// REQUIRES: SDL's event subsystem is initialised while Poll and Wait run.
+class SdlEventSource : public EventSource {
+ public:
+  using Router = std::function<void(const SDL_Event& event)>;
+
+  SdlEventSource() = default;
+  SdlEventSource(const SdlEventSource&) = delete;
+  SdlEventSource& operator=(const SdlEventSource&) = delete;
+
+  // The router in force when a message runs gets its event; without one the
+  // event is dropped.
+  void SetRouter(Router router) { router_ = std::move(router); }
+
+  void Poll(std::vector<Message>& out) override;
+  // Waits in SDL_WaitEventTimeout, rounded up to whole milliseconds.
+  void Wait(double timeout_seconds) override;
+
+ private:
+  void Route(const SDL_Event& event) const;
+
+  Router router_;
+};
+
+// A code that KeyState ignores: the game asks for no such key.
+constexpr int kVkNone = -1;
+
+// The virtual key code of an SDL key: kVkEscape, kVkLeft, kVkRight, or
+// kVkNone for every other key.
+int VirtualKeyOf(SDL_Keycode key);
+
+// The refresh period in seconds of the display that `window` is on; 1/60
+// when SDL cannot tell (no window, no display, a rate reported as 0).
+double RefreshPeriodOf(SDL_Window* window);
+
+}  // namespace velmoran

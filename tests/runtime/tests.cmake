@@ -1,0 +1,1 @@
+velmoran_test(runtime LIBS velmoran_runtime)
