@@ -1,0 +1,169 @@
+#include "platform/render/gl_viewer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "platform/render/gl_renderer.h"
+#include "platform/render/pick_target.h"
+
+namespace velmoran {
+
+void SetGlViewerAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+}
+
+GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
+                   std::function<void()> after_render)
+    : window_(window),
+      scene_(scene),
+      camera_(camera),
+      background_(background),
+      after_render_(std::move(after_render)) {
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
+    throw std::runtime_error(std::string("Could not create the OpenGL context: ") + SDL_GetError());
+  }
+  try {
+    const int version = epoxy_gl_version();
+    if (version < 21) {
+      throw std::runtime_error("OpenGL 2.1 is required; the driver offers " +
+                               std::to_string(version / 10) + "." + std::to_string(version % 10));
+    }
+    if (!HasFramebufferObjects()) {
+      throw std::runtime_error("The OpenGL driver has no framebuffer objects");
+    }
+    // Frames are shown without waiting for the display. Where the driver
+    // will not turn the wait off, it stays as it is.
+    SDL_GL_SetSwapInterval(0);
+    renderer_ = std::make_unique<GlRenderer>();
+    pick_target_ = std::make_unique<PickTarget>();
+  } catch (...) {
+    pick_target_.reset();
+    renderer_.reset();
+    SDL_GL_DeleteContext(context_);
+    throw;
+  }
+  self_ = std::make_shared<GlViewer*>(this);
+}
+
+GlViewer::~GlViewer() {
+  *self_ = nullptr;
+  MakeCurrent();
+  pick_target_.reset();
+  renderer_.reset();
+  SDL_GL_DeleteContext(context_);
+}
+
+void GlViewer::MakeCurrent() const {
+  SDL_GL_MakeCurrent(window_, context_);
+}
+
+ViewGeometry GlViewer::Geometry() const {
+  int width = 0, height = 0, drawable_width = 0, drawable_height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
+  return MakeViewGeometry(camera_, std::max(width, 1), std::max(height, 1),
+                          std::max(drawable_width, 1), std::max(drawable_height, 1));
+}
+
+bool GlViewer::Paint() {
+  const ViewGeometry view = Geometry();
+  const uint64_t revision = scene_.TreeRevision();
+  const int sizes[4] = {view.width, view.height, view.drawable_width, view.drawable_height};
+  if (!stale_ && revision == drawn_revision_ && std::equal(sizes, sizes + 4, drawn_sizes_)) {
+    return false;
+  }
+  // Recorded before drawing: a frame that fails is not retried until
+  // something changes, so one fault is reported once, not at every pump.
+  stale_ = false;
+  drawn_revision_ = revision;
+  std::copy(sizes, sizes + 4, drawn_sizes_);
+  MakeCurrent();
+  renderer_->DrawFrame(scene_, view, background_);
+  if (after_render_) {
+    // The handler may destroy this viewer; then there is nothing to show.
+    const std::shared_ptr<GlViewer*> self = self_;
+    after_render_();
+    if (*self == nullptr) return true;
+  }
+  SDL_GL_SwapWindow(window_);
+  return true;
+}
+
+std::function<void()> GlViewer::PaintHandler() {
+  std::shared_ptr<GlViewer*> self = self_;
+  return [self] {
+    if (*self != nullptr) (*self)->Paint();
+  };
+}
+
+void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, int y1,
+                            std::vector<PixelSample>& samples, std::vector<SceneObject*>& objects) {
+  samples.clear();
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, view.drawable_width);
+  y1 = std::min(y1, view.drawable_height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int w = x1 - x0, h = y1 - y0;
+  // GL counts rows from the bottom.
+  const int gl_y = view.drawable_height - y1;
+  MakeCurrent();
+  pick_target_->Bind(view.drawable_width, view.drawable_height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, gl_y, w, h);
+  renderer_->DrawObjectIds(scene_, view, objects);
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  std::vector<float> depth(static_cast<size_t>(w) * h);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x0, gl_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glReadPixels(x0, gl_y, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  glDisable(GL_SCISSOR_TEST);
+  PickTarget::Unbind();
+  for (size_t i = 0; i < depth.size(); ++i) samples.push_back({ObjectIdOf(&rgba[i * 4]), depth[i]});
+}
+
+SceneObject* GlViewer::GetPickedObject(int x, int y) {
+  const ViewGeometry view = Geometry();
+  // The logical pixels x - 1 .. x + 1 cover these drawable pixels.
+  const double sx = static_cast<double>(view.drawable_width) / view.width;
+  const double sy = static_cast<double>(view.drawable_height) / view.height;
+  std::vector<PixelSample> samples;
+  std::vector<SceneObject*> objects;
+  SampleRegion(view, static_cast<int>(std::floor((x - 1) * sx)),
+               static_cast<int>(std::floor((y - 1) * sy)),
+               static_cast<int>(std::ceil((x + 2) * sx)), static_cast<int>(std::ceil((y + 2) * sy)),
+               samples, objects);
+  SceneObject* nearest = nullptr;
+  float nearest_depth = std::numeric_limits<float>::infinity();
+  for (const PixelSample& s : samples) {
+    if (s.id == 0 || s.id > objects.size() || s.depth >= nearest_depth) continue;
+    nearest = objects[s.id - 1];
+    nearest_depth = s.depth;
+  }
+  return nearest;
+}
+
+Vec3 GlViewer::PixelRayToWorld(int x, int y) {
+  const ViewGeometry view = Geometry();
+  const PixelPoint centre{x + 0.5f, y + 0.5f};
+  const int px = static_cast<int>(std::floor(centre.x * view.drawable_width / view.width));
+  const int py = static_cast<int>(std::floor(centre.y * view.drawable_height / view.height));
+  std::vector<PixelSample> samples;
+  std::vector<SceneObject*> objects;
+  SampleRegion(view, px, py, px + 1, py + 1, samples, objects);
+  const float depth = samples.empty() ? 1.0f : samples.front().depth;
+  return PixelToWorld(view, centre, depth);
+}
+
+}  // namespace velmoran

@@ -1,0 +1,96 @@
+// The 3D view on an SDL window: it owns the window's OpenGL context and the
+// renderer, draws the scene through its camera whenever the scene has changed,
+// and answers picks and world points from the scene as drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/render/view_geometry.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/viewer.h"
+
+namespace velmoran {
+
+class GlRenderer;
+class PickTarget;
+
+// Sets the SDL attributes of the context a GlViewer asks for: double-buffered
+// RGB 8-8-8 with a 24-bit depth buffer, no stencil, OpenGL 2.1. Call it before
+// creating the window (with SDL_WINDOW_OPENGL) that will carry the viewer:
+// on X11 the window's visual is chosen when the window is created.
+void SetGlViewerAttributes();
+
+class GlViewer : public Viewer {
+ public:
+  // Creates an OpenGL context on `window` (made with SDL_WINDOW_OPENGL),
+  // sets the swap interval to 0 where the driver allows it and prepares the
+  // renderer. `scene`, `camera` (an object of `scene`) and `window` must
+  // outlive the viewer. `after_render` runs after each frame, before the
+  // buffers are swapped; it may be empty.
+  // Throws std::runtime_error when the context cannot be created or lacks
+  // OpenGL 2.1 with framebuffer objects; nothing is left behind then.
+  GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
+           std::function<void()> after_render);
+  // Releases the renderer's GL objects and deletes the context.
+  ~GlViewer() override;
+  GlViewer(const GlViewer&) = delete;
+  GlViewer& operator=(const GlViewer&) = delete;
+
+  // Draws a frame and swaps when the scene's revision, the window's size or
+  // an Invalidate() call says that the picture on screen is stale; does
+  // nothing otherwise. Returns whether a frame was drawn.
+  bool Paint();
+  // Makes the next Paint() draw even if the scene has not changed (after the
+  // window was exposed, say).
+  void Invalidate() { stale_ = true; }
+  // A paint handler for the application's pump: it calls Paint() while this
+  // viewer lives and does nothing once the viewer has been destroyed.
+  std::function<void()> PaintHandler();
+
+  // The nearest object drawn within the 3 x 3 logical pixels around (x, y)
+  // (from the view's top-left corner), or nullptr. Hidden objects are not
+  // drawn; the light and the camera are never picked. The object ids are
+  // drawn off screen: the displayed frame stays as it is.
+  SceneObject* GetPickedObject(int x, int y) override;
+  // The world point of the surface drawn at logical pixel (x, y), found from
+  // the depth there and the camera. Where nothing is drawn the point lies on
+  // the far plane.
+  Vec3 PixelRayToWorld(int x, int y) override;
+
+  // The sizes and the camera matrices of the view as they are now.
+  ViewGeometry Geometry() const;
+
+ private:
+  struct PixelSample {
+    uint32_t id;  // 0: nothing drawn
+    float depth;
+  };
+  void MakeCurrent() const;
+  // Draws object ids and depth of the scene off screen within the drawable's
+  // pixels [x0, x1) x [y0, y1) (rows from the top, clipped to the drawable)
+  // and reads them back, with the objects that the ids stand for.
+  void SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, int y1,
+                    std::vector<PixelSample>& samples, std::vector<SceneObject*>& objects);
+
+  SDL_Window* window_;
+  Scene& scene_;
+  Camera& camera_;
+  Color4 background_;
+  std::function<void()> after_render_;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<PickTarget> pick_target_;
+  bool stale_ = true;
+  uint64_t drawn_revision_ = 0;
+  int drawn_sizes_[4] = {0, 0, 0, 0};  // logical and drawable, of the last frame
+  // Shared with the paint handlers; cleared when the viewer goes.
+  std::shared_ptr<GlViewer*> self_;
+};
+
+}  // namespace velmoran

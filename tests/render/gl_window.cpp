@@ -1,0 +1,107 @@
+#include "gl_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/render/gl_viewer.h"
+
+// Last: Xlib defines macros (None, Bool, ...) that clash with other headers.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace velmoran {
+
+GlWindow::GlWindow(int width, int height, Uint32 extra_flags) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ADD_FAILURE() << "SDL video: " << SDL_GetError();
+    return;
+  }
+  SetGlViewerAttributes();
+  window_ =
+      SDL_CreateWindow("render test", 0, 0, width, height, SDL_WINDOW_BORDERLESS | extra_flags);
+  if (window_ == nullptr) ADD_FAILURE() << "SDL window: " << SDL_GetError();
+}
+
+GlWindow::~GlWindow() {
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlContext::GlContext(SDL_Window* window) {
+  context_ = SDL_GL_CreateContext(window);
+  if (context_ == nullptr) ADD_FAILURE() << "GL context: " << SDL_GetError();
+}
+
+GlContext::~GlContext() {
+  if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+}
+
+Rgb ToRgb(const Color4& c) {
+  const auto level = [](float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return {level(c.r), level(c.g), level(c.b)};
+}
+
+int MaxChannelDifference(const Rgb& a, const Rgb& b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+FrameImage FrameImage::Read(GLenum buffer, int width, int height) {
+  FrameImage image;
+  image.width_ = width;
+  image.height_ = height;
+  image.rgba_.resize(static_cast<size_t>(width) * height * 4);
+  glReadBuffer(buffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba_.data());
+  return image;
+}
+
+FrameImage FrameImage::ReadWindow(SDL_Window* window) {
+  FrameImage image;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    ADD_FAILURE() << "not an X11 window";
+    return image;
+  }
+  SDL_GetWindowSize(window, &image.width_, &image.height_);
+  Display* display = info.info.x11.display;
+  XSync(display, False);
+  XImage* x_image = XGetImage(display, info.info.x11.window, 0, 0, image.width_, image.height_,
+                              AllPlanes, ZPixmap);
+  if (x_image == nullptr) {
+    ADD_FAILURE() << "XGetImage failed";
+    return image;
+  }
+  image.rgba_.resize(static_cast<size_t>(image.width_) * image.height_ * 4);
+  for (int y = 0; y < image.height_; ++y) {
+    for (int x = 0; x < image.width_; ++x) {
+      const unsigned long pixel = XGetPixel(x_image, x, y);
+      uint8_t* p =
+          &image.rgba_[(static_cast<size_t>(image.height_ - 1 - y) * image.width_ + x) * 4];
+      p[0] = (pixel >> 16) & 0xff;
+      p[1] = (pixel >> 8) & 0xff;
+      p[2] = pixel & 0xff;
+      p[3] = 0xff;
+    }
+  }
+  XDestroyImage(x_image);
+  return image;
+}
+
+Rgb FrameImage::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    ADD_FAILURE() << "pixel (" << x << ", " << y << ") lies outside the frame";
+    return {-1, -1, -1};
+  }
+  const uint8_t* p = &rgba_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  return {p[0], p[1], p[2]};
+}
+
+}  // namespace velmoran
