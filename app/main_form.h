@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 
 #include "app/form_host.h"
 #include "game/board_state.h"
@@ -24,6 +25,11 @@ using ShiftState = unsigned;
 // which for the main form ends the application.
 enum class CloseAction { kNone, kHide, kFree, kMinimize };
 
+// Every method runs on the message-loop thread. Methods that take frame
+// steps or pump messages (SpawnBalls, CheckRuns, RemoveBall, PathExists,
+// StepFrame, ScnMouseDown, FormCreate) may run any handler nested inside,
+// the close included; after a close they return without touching anything
+// that was released.
 class TMainForm : public BoardState {
  public:
   // Loads the stored layout: builds the scene, creates the 3D view through
@@ -34,26 +40,52 @@ class TMainForm : public BoardState {
   TMainForm& operator=(const TMainForm&) = delete;
 
   // Published methods, in their declared order.
+  // Polls Escape (closes the form), Left (camera X + 0.1), Right (camera
+  // X - 0.1), in that order. `deltaTime` is not used.
   void HandleKeys(double deltaTime);
+  // The mouse-button-down of the 3D view: picks the object at (X, Y) and
+  // closes, minimizes, restarts, selects a ball or moves the selected ball.
+  // Button and Shift are never read. Ignored clicks give no sign.
   void ScnMouseDown(MouseButton Button, ShiftState Shift, int X, int Y);
+  // One tick: keys, the symbols' spin, the selected ball's bounce, a pump.
   void GLCadencer1Progress(Ticker& Sender, double deltaTime, double newTime);
+  // Creates Balls, resets the selection and the score, sets the minimize
+  // symbol, empties the board and runs the first spawn wave.
   void FormCreate();
   void GLSceneViewer1AfterRender();
+  // Releases every ball object, the list and the view, once; later calls,
+  // and calls before FormCreate, do nothing. Leaves `Action` as it is.
   void FormClose(CloseAction& Action);
 
   // The form's Close: runs FormClose and, as this is the main form, asks the
-  // application to end. Returns to the caller; the loop ends later.
+  // application to end. Returns to the caller; the loop ends later. Once the
+  // tear-down has run, a further Close changes nothing.
   void Close();
 
-  // Game methods.
-  void ClearBoard();
+  // Game methods. ClearBoard comes with BoardState.
+  // One spawn wave: up to three new balls, each grown and checked for runs;
+  // ends in gsReady, or gsGameOver with SpaceText6 shown on a full board.
   void SpawnBalls();
-  uint32_t ColorOf(uint8_t code) const;
+  // Removes every run of five or more through the pivot (X, Z), scores the
+  // balls removed and writes the score text. REQUIRES: 1 <= X, Z <= 10.
   void CheckRuns(uint8_t X, uint8_t Z);
+  // Destroys the ball object of the cell, when there is one, and counts it;
+  // never writes Board. Always takes one frame step. REQUIRES: 1 <= X, Z <= 10.
   void RemoveBall(uint8_t X, uint8_t Z);
+  // Whether the target cell can be reached from the source cell through free
+  // cells by side steps; pumps messages after every cell it examines.
+  // The source is a cell (1..10 each; one off the board yields false at
+  // once); target indices 0..10, where 0 matches no cell.
   bool PathExists(uint8_t SourceX, uint8_t SourceZ, uint8_t TargetX, uint8_t TargetZ);
   // One explicit ticker step.
   void StepFrame();
+
+  // Puts a new ball of colour `code` on the empty cell (X, Z): counts it,
+  // stores the code, creates its object under Cube1 at the cell's centre with
+  // the code's colour and appends it to Balls. No frame step. The spawn wave
+  // uses it for every ball; tests lay out boards with it.
+  // REQUIRES: Balls exists, the cell is empty, 1 <= code <= 7.
+  Sphere* AddBall(uint8_t X, uint8_t Z, int32_t code);
 
   // Component fields, in the layout's order. GLSceneViewer1 is released by
   // FormClose; the scene objects belong to GLScene1.
@@ -72,7 +104,32 @@ class TMainForm : public BoardState {
   SpaceText* SpaceText6 = nullptr;
 
  private:
+  // True once FormClose has released the balls, the list and the view (and
+  // before FormCreate has made the list): an operation under way stops.
+  bool Released() const { return Balls == nullptr; }
+  // Destroys every object listed in Balls and clears SelectedBall; the
+  // entries stay.
+  void DestroyBallObjects();
+
+  // Spawn wave: finds a free cell, places, grows and checks one ball.
+  // Returns false when the wave must stop (see spawn_balls.cpp).
+  bool SpawnOneBall(std::mt19937& random, uint32_t restarts);
+  // True once the tear-down has run, or a restart has replaced the game since
+  // restarts_ was `restarts`.
+  bool Interrupted(uint32_t restarts) const;
+
+  // Pointer actions.
+  void Restart();
+  void SelectBall(Sphere& ball);
+  void MoveSelectedBall(int X, int Y);
+  void BounceSelectedBall();
+
   FormHost& host_;
+  // Raised by every restart: a wave or a move started before it stops.
+  uint32_t restarts_ = 0;
+  // Set while a move waits for PathExists: clicks on balls and on the board
+  // are ignored meanwhile, so the waiting move keeps its ball and cells.
+  bool searching_ = false;
 };
 
 }  // namespace velmoran

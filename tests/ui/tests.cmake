@@ -1,0 +1,1 @@
+velmoran_test(ui LIBS velmoran_game)

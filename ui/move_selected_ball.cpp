@@ -1,0 +1,64 @@
+// The move: the clicked point names a target cell; when it is free and
+// reachable from the selected ball's cell, the ball jumps there, one frame is
+// drawn, its runs are removed, and a move that removed nothing brings a new
+// spawn wave.
+#include "app/main_form.h"
+#include "scene/board_geometry.h"
+
+namespace velmoran {
+
+namespace {
+
+// Beyond this world Z a clicked point is the box's front edge or face.
+constexpr double kFrontmostTarget = 7.43;
+constexpr float kRestHeight = 1.0f;
+
+}  // namespace
+
+void TMainForm::MoveSelectedBall(int X, int Y) {
+  const Vec3 point = GLSceneViewer1->PixelRayToWorld(X, Y);
+  const uint8_t tx = XBand(point.x);
+  const uint8_t tz = ZBand(point.z);
+  if (point.z > kFrontmostTarget) return;
+  if (tx == 0 || tz == 0) return;
+  if (Board[tx][tz] != 0) return;
+  Sphere* ball = SelectedBall;
+  const uint8_t sx = XIndexOf(ball->Position().x);
+  const uint8_t sz = ZIndexOf(ball->Position().z);
+  if (sx == 0 || sz == 0) return;
+  const uint32_t restarts = restarts_;
+
+  // Clicks on balls and on the board wait until the search is over, so the
+  // move still has its ball and cells when the answer comes.
+  searching_ = true;
+  const bool reachable = PathExists(sx, sz, tx, tz);
+  searching_ = false;
+  // A close or a restart during the search took the ball away.
+  if (Released() || SelectedBall != ball) return;
+  if (!reachable) return;
+
+  // The jump: board and object change together, with no yield between.
+  const int32_t code = Board[sx][sz];
+  Board[sx][sz] = 0;
+  ball->SetX(static_cast<float>(XCentres[tx]));
+  ball->SetZ(static_cast<float>(ZCentres[tz]));
+  ball->SetY(kRestHeight);
+  const uint8_t nx = XIndexOf(ball->Position().x);
+  const uint8_t nz = ZIndexOf(ball->Position().z);
+  ball->SetName(BallName(nx, nz));
+  Board[nx][nz] = code;
+  SelectedBall = nullptr;
+
+  // Draw the ball on its new cell before the run check.
+  host_.App().ProcessMessages();
+  if (Interrupted(restarts)) return;
+  StepFrame();
+  if (Interrupted(restarts)) return;
+  const int32_t score_before = Score;
+  CheckRuns(nx, nz);
+  if (Interrupted(restarts)) return;
+  GameState = gsMoved;
+  if (Score == score_before) SpawnBalls();
+}
+
+}  // namespace velmoran
