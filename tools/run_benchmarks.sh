@@ -6,3 +6,4 @@ build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tests/with_xvfb.sh" "$build/tests/bench_render"
 "$build/tests/bench_game"
+"$build/tests/bench_text"

@@ -1,0 +1,74 @@
+// The program's host on SDL: the application object over SDL's event queue
+// with the system clock, the key state, the splash window and the main
+// window with its 3D view, and the routing of SDL's events to the main form.
+// main() drives the start order through it.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/form_host.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/title_form.h"
+#include "platform/render/gl_viewer.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/key_state.h"
+#include "platform/runtime/sdl_event_source.h"
+
+namespace velmoran {
+
+class SdlFormHost : public FormHost {
+ public:
+  // REQUIRES: SDL video has started and outlives the host.
+  SdlFormHost();
+  ~SdlFormHost() override;
+  SdlFormHost(const SdlFormHost&) = delete;
+  SdlFormHost& operator=(const SdlFormHost&) = delete;
+
+  // Creates the splash window, shows it and paints it at once.
+  // Throws std::runtime_error when the window cannot be created.
+  void ShowTitleForm();
+  // Hides the splash window and destroys it.
+  void DestroyTitleForm();
+
+  // Creates the main window, hidden. Throws std::runtime_error on failure.
+  void CreateMainWindow();
+  // From now on the main window's events go to `form` (which must outlive
+  // the host's message loop). REQUIRES: CreateMainWindow has run.
+  void SetMainForm(TMainForm& form);
+  // The message loop's first act: shows the main window and draws its view
+  // at once, so that it appears with its content. Does nothing when the form
+  // has been closed already (its view is gone).
+  void ShowMainWindow();
+
+  Application& App() override { return app_; }
+  Clock& TickerClock() override { return clock_; }
+  double RefreshPeriod() override;
+  KeyState& Keys() override { return keys_; }
+  // REQUIRES: CreateMainWindow has run. Throws std::runtime_error when the
+  // OpenGL context cannot be created.
+  std::unique_ptr<Viewer> CreateViewer(Scene& scene, Camera& camera,
+                                       std::function<void()> after_render) override;
+  void Minimize() override;
+  uint32_t RandomSeed() override;
+
+ private:
+  void OnExposed(std::uint32_t window);
+  void OnViewerReleased();
+
+  SdlEventSource events_;
+  SystemClock clock_;
+  Application app_;
+  KeyState keys_;
+  std::unique_ptr<TTitleForm> title_form_;
+  std::unique_ptr<MainWindow> main_window_;
+  // The view while the form holds it; frames are drawn only once the window
+  // is on the screen, as nobody sees those of a hidden window.
+  GlViewer* viewer_ = nullptr;
+  bool main_window_shown_ = false;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Draws the program's icon: three balls in a diagonal run on a light board,
+in 16 colours. Writes the two sizes the window carries as XPM (C source built
+into the program) and every size the desktop entry installs as PNG.
+
+    python3 assets/make_icons.py      (writes into assets/)
+"""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The 16 colours; index 0 is transparent.
+PALETTE = [
+    None,
+    (168, 202, 255),  # board
+    (104, 136, 196),  # board edge
+    (40, 52, 80),  # grid and outline
+    (120, 0, 0), (224, 24, 24), (255, 128, 128),  # red: dark, mid, light
+    (128, 112, 0), (240, 224, 0), (255, 250, 160),  # yellow
+    (0, 0, 120), (32, 64, 232), (128, 156, 255),  # blue
+    (255, 255, 255),  # highlight
+    (136, 168, 224),  # board shade
+    (72, 96, 148),  # ball shadow
+]
+BALLS = [((0.26, 0.26), (4, 5, 6)), ((0.50, 0.50), (7, 8, 9)), ((0.74, 0.74), (10, 11, 12))]
+RADIUS = 0.16
+SUB = 4  # samples per pixel edge
+
+
+def sample(u, v, size):
+    """Palette index at the point (u, v) of the unit square; grid lines are one
+    pixel of `size` wide."""
+    for (cx, cy), (dark, mid, light) in BALLS:
+        nx, ny = (u - cx) / RADIUS, (v - cy) / RADIUS
+        d = nx * nx + ny * ny
+        if d <= 1.0:
+            nz = math.sqrt(1.0 - d)
+            if (nx + 0.35) ** 2 + (ny + 0.35) ** 2 < 0.06:
+                return 13
+            lit = -0.45 * nx - 0.55 * ny + 0.70 * nz
+            return light if lit > 0.75 else mid if lit > 0.25 else dark
+    for (cx, cy), _ in BALLS:  # shadows fall to the lower right
+        if ((u - cx - 0.05) / RADIUS) ** 2 + ((v - cy - 0.05) / RADIUS) ** 2 <= 1.0:
+            return 15
+    if not (0.04 <= u <= 0.96 and 0.04 <= v <= 0.96):
+        return 0
+    if u > 0.90 or v > 0.90:
+        return 2
+    line = 0.5 / size
+    if any(abs(u - g) < line or abs(v - g) < line for g in (0.14, 0.38, 0.62, 0.86)):
+        return 14
+    return 1
+
+
+def draw(size):
+    """Rows of palette indices: the most frequent sample of each pixel."""
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            counts = {}
+            for sy in range(SUB):
+                for sx in range(SUB):
+                    i = sample((x + (sx + 0.5) / SUB) / size, (y + (sy + 0.5) / SUB) / size, size)
+                    counts[i] = counts.get(i, 0) + 1
+            row.append(max(sorted(counts), key=lambda i: counts[i]))
+        rows.append(row)
+    return rows
+
+
+KEYS = ' .+@#$%&*=-;>,\')'
+
+
+def write_xpm(rows, path, name):
+    size = len(rows)
+    lines = ['%d %d %d 1' % (size, size, len(PALETTE))]
+    for key, colour in zip(KEYS, PALETTE):
+        lines.append('%s c %s' % (key, 'None' if colour is None else '#%02X%02X%02X' % colour))
+    lines += [''.join(KEYS[i] for i in row) for row in rows]
+    body = ',\n'.join('"%s"' % line.replace('\\', '\\\\').replace('"', '\\"') for line in lines)
+    with open(path, 'w') as f:
+        f.write('/* XPM */\n/* Made by make_icons.py. */\n')
+        f.write('static const char* const %s[] = {\n%s};\n' % (name, body))
+
+
+def write_png(rows, path):
+    size = len(rows)
+
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    palette = b''.join(bytes(c or (0, 0, 0)) for c in PALETTE)
+    alpha = bytes([0] + [255] * (len(PALETTE) - 1))
+    raw = b''.join(b'\0' + bytes(row) for row in rows)
+    with open(path, 'wb') as f:
+        f.write(b'\x89PNG\r\n\x1a\n')
+        f.write(chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 3, 0, 0, 0)))
+        f.write(chunk(b'PLTE', palette))
+        f.write(chunk(b'tRNS', alpha))
+        f.write(chunk(b'IDAT', zlib.compress(raw, 9)))
+        f.write(chunk(b'IEND', b''))
+
+
+def main():
+    for size in (16, 32, 48, 64, 128, 256):
+        rows = draw(size)
+        write_png(rows, os.path.join(HERE, 'icon%d.png' % size))
+        if size in (16, 32):
+            write_xpm(rows, os.path.join(HERE, 'icon%d.xpm' % size), 'velmoran_icon%d' % size)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,21 @@
+// Surfaces over pictures and painting through a window's surface.
+#include "platform/window/image_surface.h"
+
+namespace velmoran {
+
+SurfacePtr SurfaceOf(const Image& image) {
+  const Uint32 format = image.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+  // SDL only reads the pixels through this surface; its API is not const.
+  void* pixels = const_cast<std::uint8_t*>(image.pixels.data());
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, image.width, image.height, image.channels * 8, image.width * image.channels, format));
+}
+
+bool PaintWindowSurface(SDL_Window* window, const std::function<void(SDL_Surface&)>& draw) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return false;
+  draw(*surface);
+  return SDL_UpdateWindowSurface(window) == 0;
+}
+
+}  // namespace velmoran

@@ -1,0 +1,19 @@
+// SDL's video and event subsystems for the life of the program: started when
+// this object is made, shut down when it goes, after every window.
+#pragma once
+
+namespace velmoran {
+
+class SdlVideo {
+ public:
+  // Starts SDL video and events; SDL also turns SIGINT and SIGTERM into its
+  // quit event from here on. Hints that SDL reads at start-up must be set
+  // before. Throws std::runtime_error with SDL's message when it cannot start
+  // (no display to talk to, say).
+  SdlVideo();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,40 @@
+// The borderless, centred SDL window.
+#include "platform/window/sdl_window.h"
+
+#include <stdexcept>
+
+#include "platform/window/image_surface.h"
+
+namespace velmoran {
+
+SdlWindow::SdlWindow(const std::string& caption, int width, int height, std::uint32_t extra_flags)
+    : window_(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | extra_flags)),
+      id_(0) {
+  if (window_ == nullptr) {
+    throw std::runtime_error("Cannot create the window \"" + caption + "\": " + SDL_GetError());
+  }
+  id_ = SDL_GetWindowID(window_);
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::Show() {
+  SDL_ShowWindow(window_);
+}
+
+void SdlWindow::Hide() {
+  SDL_HideWindow(window_);
+}
+
+bool SdlWindow::SetIcon(const Image& icon) {
+  const SurfacePtr surface = SurfaceOf(icon);
+  if (surface == nullptr) return false;
+  SDL_SetWindowIcon(window_, surface.get());
+  return true;
+}
+
+}  // namespace velmoran

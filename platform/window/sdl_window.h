@@ -1,0 +1,45 @@
+// A top-level SDL window without a frame, centred on the screen and created
+// hidden: what a borderless, screen-centred form of the toolkit is here.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/image/image.h"
+
+namespace velmoran {
+
+class SdlWindow {
+ public:
+  // `width` x `height` is the client area in logical pixels; `extra_flags`
+  // are added to borderless and hidden (SDL_WINDOW_OPENGL, say). Where the
+  // desktop places windows itself (Wayland) it decides where the window goes.
+  // REQUIRES: SDL video has started (SdlVideo).
+  // Throws std::runtime_error with SDL's message when there is no window.
+  SdlWindow(const std::string& caption, int width, int height, std::uint32_t extra_flags);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* Get() const { return window_; }
+  // The id that SDL's window events carry.
+  std::uint32_t Id() const { return id_; }
+
+  // On X11 both return once the server has mapped or unmapped the window.
+  void Show();
+  void Hide();
+
+  // Sets the picture of the window and of its task-bar entry from `icon`
+  // (RGBA). A desktop that takes icons only from the desktop entry (Wayland)
+  // ignores it. Returns false with SDL_GetError() set when SDL refuses it.
+  // REQUIRES: icon.channels == 4.
+  bool SetIcon(const Image& icon);
+
+ private:
+  SDL_Window* window_;
+  std::uint32_t id_;
+};
+
+}  // namespace velmoran

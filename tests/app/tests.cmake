@@ -1,0 +1,1 @@
+velmoran_test(app LIBS velmoran_shell)

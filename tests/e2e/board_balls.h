@@ -1,0 +1,23 @@
+// Reading the balls off a picture of the main window: for every cell, the
+// colour shown where a ball's centre would be, as the stored camera sees the
+// board at 582 x 431.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/image/image.h"
+
+namespace velmoran {
+
+struct BallSeen {
+  int x_index;
+  int z_index;
+  std::string colour;  // "red", "yellow", "blue", "aqua", "fuchsia", "lime", "white" or "unknown"
+};
+
+// Every cell whose ball centre shows neither the board, a grid line nor the
+// background. REQUIRES: `shot` is the 582 x 431 client area, RGB.
+std::vector<BallSeen> BallsInPicture(const Image& shot);
+
+}  // namespace velmoran

@@ -1,0 +1,42 @@
+// The game as a child process of a test: started with an environment of the
+// test's choosing, its stderr kept, signalled, and waited for.
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+
+#include "x_watch.h"
+
+namespace velmoran {
+
+class GameProcess {
+ public:
+  // Starts `binary` with the test's environment plus `environment`, whose
+  // entries replace those of the same name; stderr goes to a file of its
+  // own. Throws std::runtime_error when it cannot be started.
+  explicit GameProcess(const std::string& binary,
+                       const std::map<std::string, std::string>& environment = {});
+  // Kills the process if it still runs.
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  SteadyTime Started() const { return started_; }
+  void Signal(int signal) const;
+
+  // Waits for the end; returns the wait status, or -1 when the process was
+  // still running after `limit` (it is then killed).
+  int WaitForExit(Seconds limit);
+  bool Running() const { return pid_ > 0; }
+  // Everything the process wrote to stderr.
+  std::string Errors() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string errors_path_;
+  SteadyTime started_;
+};
+
+}  // namespace velmoran

@@ -1,0 +1,194 @@
+// The X watcher: top-level windows through SubstructureNotify on the root
+// and StructureNotify on each window, so that a window manager reparenting
+// them changes nothing.
+#include "x_watch.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <stdexcept>
+
+namespace velmoran {
+
+XWatch::XWatch() : display_(XOpenDisplay(nullptr)) {
+  if (display_ == nullptr) throw std::runtime_error("no X display");
+  const Window root = DefaultRootWindow(display_);
+  XSelectInput(display_, root, SubstructureNotifyMask);
+  Window root_again = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, root, &root_again, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) Track(children[i]);
+  if (children != nullptr) XFree(children);
+  XSync(display_, False);
+}
+
+XWatch::~XWatch() {
+  XCloseDisplay(display_);
+}
+
+bool XWatch::WaitFor(const std::function<bool()>& done, Seconds limit) {
+  const SteadyTime end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      Handle(event);
+    }
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+    poll(&fd, 1, 5);
+  }
+}
+
+void XWatch::Handle(const XEvent& event) {
+  switch (event.type) {
+    case CreateNotify:
+      if (event.xcreatewindow.parent == DefaultRootWindow(display_)) {
+        Track(event.xcreatewindow.window);
+      }
+      break;
+    case MapNotify:
+      SetMapped(event.xmap.window, true);
+      break;
+    case UnmapNotify:
+      SetMapped(event.xunmap.window, false);
+      break;
+    case DestroyNotify:
+      SetMapped(event.xdestroywindow.window, false);
+      windows_.erase(event.xdestroywindow.window);
+      break;
+    default:
+      break;
+  }
+}
+
+// A window may have been mapped before its events were selected: its state
+// is read once after selecting.
+void XWatch::Track(Window window) {
+  if (windows_.count(window) != 0) return;
+  windows_[window].id = window;
+  XSelectInput(display_, window, StructureNotifyMask);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
+      attributes.map_state != IsUnmapped) {
+    SetMapped(window, true);
+  }
+}
+
+void XWatch::SetMapped(Window window, bool mapped) {
+  const auto it = windows_.find(window);
+  if (it == windows_.end() || it->second.mapped == mapped) return;
+  it->second.mapped = mapped;
+  if (mapped) it->second.name = NameOf(window);
+  timeline_.push_back({std::chrono::steady_clock::now(), window, it->second.name, mapped});
+}
+
+std::string XWatch::NameOf(Window window) const {
+  char* name = nullptr;
+  std::string text;
+  if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
+    text = name;
+    XFree(name);
+  }
+  return text;
+}
+
+Window XWatch::MappedNamed(const std::string& name) const {
+  for (const auto& [id, state] : windows_) {
+    if (state.mapped && state.name == name) return id;
+  }
+  return 0;
+}
+
+std::vector<Window> XWatch::MappedExcept(const std::vector<std::string>& known) const {
+  std::vector<Window> found;
+  for (const auto& [id, state] : windows_) {
+    bool is_known = false;
+    for (const std::string& name : known) is_known = is_known || state.name == name;
+    if (state.mapped && !state.name.empty() && !is_known) found.push_back(id);
+  }
+  return found;
+}
+
+XWatch::Geometry XWatch::GeometryOf(Window window) const {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display_, window, &attributes);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y, attributes.width, attributes.height};
+}
+
+int XWatch::ScreenWidth() const {
+  return DisplayWidth(display_, DefaultScreen(display_));
+}
+int XWatch::ScreenHeight() const {
+  return DisplayHeight(display_, DefaultScreen(display_));
+}
+
+std::pair<std::string, std::string> XWatch::ClassOf(Window window) const {
+  XClassHint hint{nullptr, nullptr};
+  std::pair<std::string, std::string> result;
+  if (XGetClassHint(display_, window, &hint) != 0) {
+    if (hint.res_name != nullptr) result.first = hint.res_name;
+    if (hint.res_class != nullptr) result.second = hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  return result;
+}
+
+namespace {
+
+// The position of the lowest bit of `mask` and the value of a full channel.
+int Shift(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+  const unsigned long full = mask >> Shift(mask);
+  return static_cast<std::uint8_t>(((pixel & mask) >> Shift(mask)) * 255 / full);
+}
+
+}  // namespace
+
+Image XWatch::Grab(Window window) const {
+  const Geometry g = GeometryOf(window);
+  Image image{g.width, g.height, 3, {}};
+  XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(g.width),
+                           static_cast<unsigned>(g.height), AllPlanes, ZPixmap);
+  if (shot == nullptr) return Image{};
+  image.pixels.reserve(static_cast<std::size_t>(g.width) * g.height * 3);
+  for (int y = 0; y < g.height; ++y) {
+    for (int x = 0; x < g.width; ++x) {
+      const unsigned long pixel = XGetPixel(shot, x, y);
+      image.pixels.push_back(Channel(pixel, shot->red_mask));
+      image.pixels.push_back(Channel(pixel, shot->green_mask));
+      image.pixels.push_back(Channel(pixel, shot->blue_mask));
+    }
+  }
+  XDestroyImage(shot);
+  return image;
+}
+
+void XWatch::SendClose(Window window) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+}  // namespace velmoran

@@ -1,0 +1,171 @@
+"""The game played at the screen, as a person would: under X with a window
+manager, judged from screenshots and the process's exit status.
+
+    play_test.py VELMORAN_BINARY [unittest arguments]"""
+
+import os
+import random
+import subprocess
+import sys
+import time
+import unittest
+
+import player
+
+BINARY = None
+SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
+
+
+class Game:
+    def __init__(self):
+        self.process = subprocess.Popen([BINARY])
+        self.window = player.Window.find("Velmoran")
+        self.wait_until_painted()
+
+    def wait_until_painted(self, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError("the game ended early with %s" % self.process.returncode)
+            try:
+                if player.read_board(self.window.screenshot()):
+                    return
+            except subprocess.CalledProcessError:
+                pass
+            time.sleep(0.1)
+        raise AssertionError("the board never showed a ball")
+
+    def settled_board(self, timeout=30.0):
+        """The board once balls have stopped appearing and vanishing."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            board = player.read_board(self.window.screenshot())
+            if board != last:
+                last, since = board, time.monotonic()
+            elif time.monotonic() - since >= SETTLE_SECONDS:
+                return board
+            time.sleep(0.05)
+        raise AssertionError("the board never settled")
+
+    def click_ball(self, cell):
+        self.window.click(*player.ball_pixel(*cell))
+
+    def click_cell(self, cell):
+        self.window.click(*player.board_pixel(*cell))
+
+    def wait_exit(self, timeout=10.0):
+        return self.process.wait(timeout=timeout)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=10)
+
+
+def window_state(window):
+    out = player.run("xprop", "-id", window.id, "WM_STATE", check=False)
+    return "Iconic" if "Iconic" in out else ("Normal" if "Normal" in out else out.strip())
+
+
+class PlayTest(unittest.TestCase):
+    def setUp(self):
+        self.game = Game()
+
+    def tearDown(self):
+        self.game.close()
+
+    def move(self, board, source, target):
+        """Selects `source`, clicks `target`; the board once it settles."""
+        self.game.click_ball(source)
+        time.sleep(0.2)
+        self.game.click_cell(target)
+        return self.game.settled_board()
+
+    def test_first_move_to_a_free_neighbour(self):
+        board = self.game.settled_board()
+        self.assertEqual(len(board), 3, board)
+        source, target = next((c, n) for c in sorted(board) for n in sorted(player.reachable(board, c))
+                              if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+        after = self.move(board, source, target)
+        self.assertEqual(after.get(target), board[source], after)
+        self.assertNotIn(source, after)
+        self.assertEqual(len(after), 6, after)
+
+    def test_close_symbol_ends_the_game(self):
+        self.game.window.click(*player.project((27.0 - 0.015, 0.87, -30.5)))
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_escape_ends_the_game_once_focused(self):
+        player.run("xdotool", "windowactivate", "--sync", self.game.window.id, check=False)
+        player.run("xdotool", "windowfocus", "--sync", self.game.window.id)
+        time.sleep(0.2)
+        player.run("xdotool", "key", "--window", self.game.window.id, "Escape")
+        self.assertEqual(self.game.wait_exit(), 0)
+
+    def test_minimize_symbol_iconifies_the_window(self):
+        self.assertEqual(window_state(self.game.window), "Normal")
+        self.game.window.click(*player.project((23.0, 0.87, -30.5)))
+        deadline = time.monotonic() + 5
+        while window_state(self.game.window) != "Iconic" and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(window_state(self.game.window), "Iconic")
+        self.assertIsNone(self.game.process.poll(), "minimizing must not end the game")
+
+    def test_whole_game_to_the_end_and_a_new_start(self):
+        rng = random.Random(int(os.environ.get("VELMORAN_PLAY_SEED", "1")))
+        started = time.monotonic()
+        board, moves, refused = self.game.settled_board(), 0, 0
+        before, new = None, set()
+        while len(board) < 100:
+            before = self.game.window.screenshot()
+            options = [(c, n) for c in board for n in player.reachable(board, c)]
+            if not options:
+                break  # the restart text hides a few cells of the full board
+            source, target = rng.choice(options)
+            after = self.move(board, source, target)
+            if after.get(target) == board[source] or len(after) < len(board):
+                moves += 1
+            else:
+                refused += 1
+                self.assertLess(refused, 20, "too many moves refused")
+            new = set(after) - set(board) - {target}
+            board = after
+        duration = time.monotonic() - started
+        print("\nwhole game: %d moves in %.1f s (%d refused clicks)" % (moves, duration, refused))
+        self.restart_from(full_shot=self.game.window.screenshot(), before=before, new_cells=new)
+
+    def restart_from(self, full_shot, before, new_cells):
+        """Clicks the restart text, found where white appeared on the full
+        board away from the balls that the last wave added."""
+        for pixel in restart_text_candidates(full_shot, before, new_cells):
+            self.game.window.click(*pixel)
+            board = self.game.settled_board()
+            if len(board) < 100:
+                self.assertEqual(len(board), 3, board)
+                return
+        self.fail("no click on the full board started a new game")
+
+
+def is_white(rgb):
+    return min(rgb) > 235
+
+
+def restart_text_candidates(shot, before, new_cells, limit=5):
+    """Pixels that turned white when the board filled, away from new balls."""
+    new_balls = [player.ball_pixel(*c) for c in new_cells]
+    found = []
+    for y in range(40, player.HEIGHT - 40, 3):
+        for x in range(60, player.WIDTH - 60, 3):
+            if not is_white(player.pixel(shot, x, y)) or is_white(player.pixel(before, x, y)):
+                continue
+            if any((x - bx) ** 2 + (y - by) ** 2 < 16 ** 2 for bx, by in new_balls):
+                continue
+            found.append((x, y))
+    random.Random(0).shuffle(found)
+    return found[:limit]
+
+
+if __name__ == "__main__":
+    BINARY = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,148 @@
+"""A player at the screen: finds the game's window under X, reads the board
+from screenshots and clicks as a person would (xdotool, ImageMagick import).
+
+Knows only what a player sees: where the cells lie in the picture (from the
+camera's stored view) and which colours the balls have."""
+
+import colorsys
+import math
+import os
+import re
+import subprocess
+import time
+
+WIDTH, HEIGHT = 582, 431
+X_CENTRES = [-6.6, -5.1, -3.6, -2.2, -0.7, 0.7, 2.2, 3.6, 5.1, 6.6]
+Z_CENTRES = [-6.8, -5.2, -3.8, -2.2, -0.7, 0.7, 2.2, 3.8, 5.4, 6.8]
+BALL_HEIGHT = 1.0
+TOP_FACE = 0.5
+
+
+def _sub(a, b):
+    return [a[i] - b[i] for i in range(3)]
+
+
+def _dot(a, b):
+    return sum(a[i] * b[i] for i in range(3))
+
+
+def _cross(a, b):
+    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
+
+
+def _unit(a):
+    n = math.sqrt(_dot(a, a))
+    return [v / n for v in a]
+
+
+def project(point, eye=(0.0, 11.0, 13.0)):
+    """Pixel (x, y) in the view of a world point, for the camera at `eye`
+    looking at the board's centre with a 50 mm lens on a 582 x 431 view."""
+    forward = _unit(_sub((0.0, 0.0, 0.0), eye))
+    side = _unit(_cross(forward, (0.0, 1.0, 0.0)))
+    up = _cross(side, forward)
+    d = _sub(point, eye)
+    xe, ye, ze = _dot(side, d), _dot(up, d), _dot(forward, d)
+    m = max(WIDTH, HEIGHT)
+    near = 50.0 * 2 * 96 / (25.4 * m)
+    ndc_x = (near * xe / ze) / (WIDTH / (2 * m))
+    ndc_y = (near * ye / ze) / (HEIGHT / (2 * m))
+    return (round((ndc_x + 1) / 2 * WIDTH), round((1 - ndc_y) / 2 * HEIGHT))
+
+
+def ball_pixel(x, z):
+    return project((X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1]))
+
+
+def board_pixel(x, z):
+    # Behind the cell's centre, still inside the cell: the ball on the cell in
+    # front of a far cell hides the centre itself.
+    return project((X_CENTRES[x - 1], TOP_FACE, Z_CENTRES[z - 1] - 0.55))
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+class Window:
+    def __init__(self, window_id):
+        self.id = window_id
+
+    @staticmethod
+    def find(name, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            out = run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % name, check=False)
+            ids = out.split()
+            if ids:
+                return Window(ids[0])
+            time.sleep(0.05)
+        raise TimeoutError("no visible window named %r" % name)
+
+    def geometry(self):
+        out = run("xdotool", "getwindowgeometry", "--shell", self.id)
+        values = dict(re.findall(r"(\w+)=(\d+)", out))
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def screenshot(self):
+        """The window's pixels as (width, height, bytes of RGB)."""
+        data = subprocess.run(["import", "-window", self.id, "-depth", "8", "ppm:-"],
+                              check=True, capture_output=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        w, h = int(header.group(1)), int(header.group(2))
+        return w, h, data[header.end():]
+
+    def click(self, x, y, button=1):
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", str(button))
+
+
+def pixel(shot, x, y):
+    w, _, rgb = shot
+    i = (y * w + x) * 3
+    return rgb[i], rgb[i + 1], rgb[i + 2]
+
+
+# Hues of the seven ball colours; white has no hue.
+BALL_HUES = {"red": 0, "yellow": 60, "lime": 120, "aqua": 180, "blue": 240, "fuchsia": 300}
+
+
+def classify(rgb):
+    """The ball colour of a pixel, or None for the board."""
+    r, g, b = (c / 255.0 for c in rgb)
+    h, s, v = colorsys.rgb_to_hsv(r, g, b)
+    if s < 0.12:
+        return "white" if v > 0.9 else None
+    if s < 0.45:
+        return None
+    # Lighting adds the same grey to every channel, so a ball keeps its hue;
+    # the blue of the background (hue 211) matches none.
+    hue = h * 360
+    for name, ball_hue in BALL_HUES.items():
+        if min(abs(hue - ball_hue), 360 - abs(hue - ball_hue)) <= 12:
+            return name
+    return None
+
+
+def read_board(shot):
+    """{(x, z): colour} of every cell whose ball the picture shows."""
+    board = {}
+    for x in range(1, 11):
+        for z in range(1, 11):
+            px, py = ball_pixel(x, z)
+            votes = [classify(pixel(shot, px + dx, py + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+            colours = [c for c in votes if c]
+            if len(colours) >= 6:
+                board[(x, z)] = max(set(colours), key=colours.count)
+    return board
+
+
+def reachable(board, source):
+    """Free cells joined to `source` by side steps through free cells."""
+    seen, todo = set(), [source]
+    while todo:
+        x, z = todo.pop()
+        for n in ((x - 1, z), (x + 1, z), (x, z - 1), (x, z + 1)):
+            if 1 <= n[0] <= 10 and 1 <= n[1] <= 10 and n not in board and n not in seen:
+                seen.add(n)
+                todo.append(n)
+    return seen
