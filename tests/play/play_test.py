@@ -35,15 +35,18 @@ class Game:
             time.sleep(0.1)
         raise AssertionError("the board never showed a ball")
 
-    def settled_board(self, timeout=30.0):
-        """The board once balls have stopped appearing and vanishing."""
+    def settled_board(self, free_cells=97, timeout=60.0):
+        """The board once balls have stopped appearing and vanishing. A wave
+        looks for free cells at random, one try per frame: on a nearly full
+        board a ball can take a long while to appear."""
+        settle = SETTLE_SECONDS + 3.0 * (100.0 / max(free_cells - 3, 1)) / 60.0
         deadline = time.monotonic() + timeout
         last, since = None, time.monotonic()
         while time.monotonic() < deadline:
             board = player.read_board(self.window.screenshot())
             if board != last:
                 last, since = board, time.monotonic()
-            elif time.monotonic() - since >= SETTLE_SECONDS:
+            elif time.monotonic() - since >= settle:
                 return board
             time.sleep(0.05)
         raise AssertionError("the board never settled")
@@ -51,8 +54,8 @@ class Game:
     def click_ball(self, cell):
         self.window.click(*player.ball_pixel(*cell))
 
-    def click_cell(self, cell):
-        self.window.click(*player.board_pixel(*cell))
+    def click_cell(self, cell, board):
+        self.window.click(*player.board_pixel(*cell, board))
 
     def wait_exit(self, timeout=10.0):
         return self.process.wait(timeout=timeout)
@@ -79,8 +82,8 @@ class PlayTest(unittest.TestCase):
         """Selects `source`, clicks `target`; the board once it settles."""
         self.game.click_ball(source)
         time.sleep(0.2)
-        self.game.click_cell(target)
-        return self.game.settled_board()
+        self.game.click_cell(target, board)
+        return self.game.settled_board(free_cells=100 - len(board))
 
     def test_first_move_to_a_free_neighbour(self):
         board = self.game.settled_board()
@@ -116,12 +119,14 @@ class PlayTest(unittest.TestCase):
         rng = random.Random(int(os.environ.get("VELMORAN_PLAY_SEED", "1")))
         started = time.monotonic()
         board, moves, refused = self.game.settled_board(), 0, 0
-        before, new = None, set()
-        while len(board) < 100:
-            before = self.game.window.screenshot()
+        text = restart_text_pixel(self.game.window.screenshot())
+        self.assertIsNone(text, "the restart text shows at the start of a game")
+        while text is None:
             options = [(c, n) for c in board for n in player.reachable(board, c)]
-            if not options:
-                break  # the restart text hides a few cells of the full board
+            self.assertTrue(options, "no move left, yet the game goes on: %s" % board)
+            # Prefer targets that the balls in front hide little.
+            view = {n: player.board_point(*n, board)[1] for n in {n for _, n in options}}
+            options = [(c, n) for c, n in options if view[n] > 0.15] or options
             source, target = rng.choice(options)
             after = self.move(board, source, target)
             if after.get(target) == board[source] or len(after) < len(board):
@@ -129,41 +134,34 @@ class PlayTest(unittest.TestCase):
             else:
                 refused += 1
                 self.assertLess(refused, 20, "too many moves refused")
-            new = set(after) - set(board) - {target}
             board = after
+            text = restart_text_pixel(self.game.window.screenshot())
+            if os.environ.get("VELMORAN_PLAY_TRACE"):
+                print("%6.1f s  %s -> %s  %d balls" % (time.monotonic() - started, source, target,
+                                                    len(board)), flush=True)
         duration = time.monotonic() - started
         print("\nwhole game: %d moves in %.1f s (%d refused clicks)" % (moves, duration, refused))
-        self.restart_from(full_shot=self.game.window.screenshot(), before=before, new_cells=new)
-
-    def restart_from(self, full_shot, before, new_cells):
-        """Clicks the restart text, found where white appeared on the full
-        board away from the balls that the last wave added."""
-        for pixel in restart_text_candidates(full_shot, before, new_cells):
-            self.game.window.click(*pixel)
-            board = self.game.settled_board()
-            if len(board) < 100:
-                self.assertEqual(len(board), 3, board)
-                return
-        self.fail("no click on the full board started a new game")
+        self.assertGreaterEqual(len(board), 97, "the game ended before the board filled")
+        self.game.window.click(*text)
+        self.assertEqual(len(self.game.settled_board()), 3)
 
 
-def is_white(rgb):
-    return min(rgb) > 235
+def restart_text_pixel(shot):
+    """A pixel of a letter of the restart text, or None while it is hidden.
+    The text is wider than the board: its first and last letters stand out
+    against the blue background, left and right of the board, where nothing
+    else is ever a light neutral grey (a lit white face)."""
 
+    def lit_white(rgb):
+        return min(rgb) > 150 and max(rgb) - min(rgb) <= 3
 
-def restart_text_candidates(shot, before, new_cells, limit=5):
-    """Pixels that turned white when the board filled, away from new balls."""
-    new_balls = [player.ball_pixel(*c) for c in new_cells]
-    found = []
-    for y in range(40, player.HEIGHT - 40, 3):
-        for x in range(60, player.WIDTH - 60, 3):
-            if not is_white(player.pixel(shot, x, y)) or is_white(player.pixel(before, x, y)):
-                continue
-            if any((x - bx) ** 2 + (y - by) ** 2 < 16 ** 2 for bx, by in new_balls):
-                continue
-            found.append((x, y))
-    random.Random(0).shuffle(found)
-    return found[:limit]
+    for y in range(135, 178):
+        for xs in (range(20, 125), range(460, 562)):
+            for x in xs:
+                if all(lit_white(player.pixel(shot, x + dx, y + dy))
+                       for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                    return (x, y)
+    return None
 
 
 if __name__ == "__main__":

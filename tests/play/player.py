@@ -54,10 +54,34 @@ def ball_pixel(x, z):
     return project((X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1]))
 
 
-def board_pixel(x, z):
-    # Behind the cell's centre, still inside the cell: the ball on the cell in
-    # front of a far cell hides the centre itself.
-    return project((X_CENTRES[x - 1], TOP_FACE, Z_CENTRES[z - 1] - 0.55))
+BALL_RADIUS = 0.48
+EYE = (0.0, 11.0, 13.0)
+
+
+def clearance(point, board):
+    """How far the line of sight to `point` passes from the nearest ball."""
+    d = _unit(_sub(point, EYE))
+    nearest = float("inf")
+    for (x, z) in board:
+        v = _sub((X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1]), EYE)
+        t = _dot(v, d)
+        w = _sub(v, [t * c for c in d])
+        nearest = min(nearest, math.sqrt(_dot(w, w)) - BALL_RADIUS)
+    return nearest
+
+
+def board_point(x, z, board):
+    """The point of the free cell (x, z) that the balls hide least, and how
+    clear the view of it is: balls on the cells in front can hide much of a
+    far cell. Points keep well inside the cell."""
+    cx, cz = X_CENTRES[x - 1], Z_CENTRES[z - 1]
+    candidates = [(cx + dx, TOP_FACE, cz + dz) for dx in (-0.4, 0.0, 0.4)
+                  for dz in (-0.55, -0.3, 0.0, 0.3)]
+    return max(((p, clearance(p, board)) for p in candidates), key=lambda pc: pc[1])
+
+
+def board_pixel(x, z, board):
+    return project(board_point(x, z, board)[0])
 
 
 def run(*args, check=True):
