@@ -18,9 +18,9 @@ namespace {
 constexpr char kApplicationTitle[] = "Velmoran";
 
 void Run() {
+  const SdlVideo video;
   // The application's title, for whatever SDL names after the program.
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
-  const SdlVideo video;
   SdlFormHost host;
   host.ShowTitleForm();
   // The main window stays hidden while the form is built and its first

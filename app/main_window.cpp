@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/form_face.h"
 #include "assets/built_in_pictures.h"
 #include "platform/image/xpm.h"
 #include "platform/render/gl_viewer.h"
@@ -12,8 +13,7 @@
 namespace velmoran {
 namespace {
 
-// The toolkit's colours for a form and a lowered frame bevel.
-constexpr SDL_Color kFaceColor{240, 240, 240, 255};
+// The toolkit's colours of a lowered frame bevel.
 constexpr SDL_Color kShadowColor{160, 160, 160, 255};
 constexpr SDL_Color kHighlightColor{255, 255, 255, 255};
 
@@ -41,7 +41,7 @@ void Outline(SDL_Surface& target, int x, int y, int w, int h, SDL_Color color) {
 }  // namespace
 
 MainWindow::MainWindow() : window_(CreateGlWindow()) {
-  if (!window_.SetIcon(ParseXpm(IconXpm32()))) {
+  if (!window_.SetIcons({ParseXpm(IconXpm16()), ParseXpm(IconXpm32())})) {
     std::cerr << "The window icon cannot be set: " << SDL_GetError() << std::endl;
   }
 }
@@ -50,7 +50,7 @@ void MainWindow::PaintBevel() {
   const bool painted = PaintWindowSurface(window_.Get(), [](SDL_Surface& target) {
     const int w = target.w;
     const int h = target.h;
-    FillRect(target, 0, 0, w, h, kFaceColor);
+    FillRect(target, 0, 0, w, h, kFormFaceColor);
     // An etched frame: a highlight line one pixel below and right of a
     // shadow line.
     Outline(target, 1, 1, w - 1, h - 1, kHighlightColor);

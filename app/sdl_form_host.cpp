@@ -12,10 +12,6 @@ namespace velmoran {
 
 SdlFormHost::SdlFormHost() : app_(events_, clock_) {}
 
-SdlFormHost::~SdlFormHost() {
-  events_.SetRouter(nullptr);
-}
-
 void SdlFormHost::ShowTitleForm() {
   title_form_ = std::make_unique<TTitleForm>();
   title_form_->ShowAndPaint();
@@ -75,10 +71,10 @@ uint32_t SdlFormHost::RandomSeed() {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  const auto ms =
+  const long long second_of_day = (local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec;
+  const long long ms_of_second =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
-                               ms);
+  return static_cast<uint32_t>(second_of_day * 1000 + ms_of_second);
 }
 
 void SdlFormHost::OnExposed(std::uint32_t window) {

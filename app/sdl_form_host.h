@@ -24,7 +24,6 @@ class SdlFormHost : public FormHost {
  public:
   // REQUIRES: SDL video has started and outlives the host.
   SdlFormHost();
-  ~SdlFormHost() override;
   SdlFormHost(const SdlFormHost&) = delete;
   SdlFormHost& operator=(const SdlFormHost&) = delete;
 

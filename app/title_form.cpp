@@ -3,18 +3,13 @@
 
 #include <iostream>
 
+#include "app/form_face.h"
 #include "app/splash_picture.h"
 #include "assets/built_in_pictures.h"
 #include "platform/window/image_surface.h"
 #include "scene/main_form_layout.h"
 
 namespace velmoran {
-namespace {
-
-// The form's face where the picture does not reach: the toolkit's button face.
-constexpr SDL_Color kFaceColor{240, 240, 240, 255};
-
-}  // namespace
 
 TTitleForm::TTitleForm()
     : window_("TitleForm", kTitleFormWidth, kTitleFormHeight, 0),
@@ -28,7 +23,7 @@ void TTitleForm::ShowAndPaint() {
 void TTitleForm::Paint() {
   const bool painted = PaintWindowSurface(window_.Get(), [this](SDL_Surface& target) {
     SDL_FillRect(&target, nullptr,
-                 SDL_MapRGB(target.format, kFaceColor.r, kFaceColor.g, kFaceColor.b));
+                 SDL_MapRGB(target.format, kFormFaceColor.r, kFormFaceColor.g, kFormFaceColor.b));
     if (Image1.Empty()) return;
     // Natural size from the top-left corner; the blit cuts off what lies
     // beyond the window.

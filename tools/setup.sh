@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang-format
-  libsdl2-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0
+  libsdl2-dev libx11-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

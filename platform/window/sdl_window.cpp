@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/window/image_surface.h"
+#include "platform/window/x11_icons.h"
 
 namespace velmoran {
 
@@ -30,10 +31,11 @@ void SdlWindow::Hide() {
   SDL_HideWindow(window_);
 }
 
-bool SdlWindow::SetIcon(const Image& icon) {
-  const SurfacePtr surface = SurfaceOf(icon);
+bool SdlWindow::SetIcons(const std::vector<Image>& icons) {
+  const SurfacePtr surface = SurfaceOf(icons.back());
   if (surface == nullptr) return false;
   SDL_SetWindowIcon(window_, surface.get());
+  OfferX11Icons(window_, icons);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/image/image.h"
 
@@ -31,11 +32,14 @@ class SdlWindow {
   void Show();
   void Hide();
 
-  // Sets the picture of the window and of its task-bar entry from `icon`
-  // (RGBA). A desktop that takes icons only from the desktop entry (Wayland)
-  // ignores it. Returns false with SDL_GetError() set when SDL refuses it.
-  // REQUIRES: icon.channels == 4.
-  bool SetIcon(const Image& icon);
+  // Sets the picture of the window and of its task-bar entry from `icons`,
+  // one RGBA picture per size, largest last. SDL takes one picture, the
+  // largest; on X11 every size is offered as well, so that a panel can show
+  // the small one unscaled. A desktop that takes icons only from the desktop
+  // entry (Wayland) ignores them. Returns false with SDL_GetError() set when
+  // SDL refuses the picture.
+  // REQUIRES: `icons` is not empty; every picture has 4 channels.
+  bool SetIcons(const std::vector<Image>& icons);
 
  private:
   SDL_Window* window_;

@@ -25,7 +25,7 @@ void ReadFrame(const std::vector<std::uint8_t>& s, int marker, std::size_t body,
   out.width = Be16(s, body + 3);
   const int count = s[body + 5];
   for (int i = 0; i < count; ++i) {
-    const std::size_t c = body + 6 + 3 * i;
+    const std::size_t c = body + 6 + 3 * static_cast<std::size_t>(i);
     out.components.push_back({s[c], s[c + 1] >> 4, s[c + 1] & 15});
   }
 }

@@ -32,7 +32,8 @@ Rgb MedianAround(const Image& shot, int cx, int cy) {
   Rgb median{};
   for (int c = 0; c < 3; ++c) {
     std::vector<int>& v = channels[c];
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    const auto middle = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+    std::nth_element(v.begin(), middle, v.end());
     median[c] = v[v.size() / 2];
   }
   return median;

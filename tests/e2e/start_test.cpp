@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -43,8 +44,11 @@ void ExpectCentred(const XWatch& x, Window window, int width, int height) {
   const XWatch::Geometry g = x.GeometryOf(window);
   EXPECT_EQ(g.width, width);
   EXPECT_EQ(g.height, height);
-  EXPECT_NEAR(g.x, (x.ScreenWidth() - width) / 2, 1);
-  EXPECT_NEAR(g.y, (x.ScreenHeight() - height) / 2, 1);
+  // SDL centres in whole pixels, rounding down.
+  const int centre_x = (x.ScreenWidth() - width) / 2;
+  const int centre_y = (x.ScreenHeight() - height) / 2;
+  EXPECT_LE(std::abs(g.x - centre_x), 1) << "left edge at " << g.x << ", centred at " << centre_x;
+  EXPECT_LE(std::abs(g.y - centre_y), 1) << "top edge at " << g.y << ", centred at " << centre_y;
 }
 
 // The built-in picture as the splash must show it: cut to 390 columns.
@@ -53,8 +57,8 @@ Image ExpectedSplash() {
   const Image picture = DecodeJpeg(jpeg.data, jpeg.size);
   Image cut{kTitleFormWidth, picture.height, 3, {}};
   for (int y = 0; y < picture.height; ++y) {
-    const auto row = picture.pixels.begin() + y * picture.width * 3;
-    cut.pixels.insert(cut.pixels.end(), row, row + kTitleFormWidth * 3);
+    const auto row = picture.pixels.begin() + std::ptrdiff_t{y} * picture.width * 3;
+    cut.pixels.insert(cut.pixels.end(), row, row + std::ptrdiff_t{kTitleFormWidth} * 3);
   }
   return cut;
 }
@@ -63,7 +67,25 @@ double MeanDifference(const Image& a, const Image& b) {
   if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 255.0;
   double sum = 0.0;
   for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
-  return sum / a.pixels.size();
+  return sum / static_cast<double>(a.pixels.size());
+}
+
+// Whether the view has drawn its first frame: its corner shows the
+// background colour.
+bool ShowsTheScene(const Image& shot) {
+  if (shot.Empty()) return false;
+  const std::uint8_t* p = &shot.pixels[(2 * static_cast<std::size_t>(shot.width) + 2) * 3];
+  return std::abs(p[0] - 58) + std::abs(p[1] - 110) + std::abs(p[2] - 165) < 12;
+}
+
+// The timeline as text, for failure messages.
+std::string Describe(const std::vector<MapChange>& timeline) {
+  std::string text;
+  for (const MapChange& change : timeline) {
+    text += (change.mapped ? "\n  mapped " : "\n  unmapped ") + std::to_string(change.window) +
+            " \"" + change.name + "\"";
+  }
+  return text;
 }
 
 bool ExitedWith(int status, int code) {
@@ -96,9 +118,13 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
   ExpectCentred(x, main, kMainFormWidth, kMainFormHeight);
   EXPECT_EQ(x.ClassOf(main), std::make_pair(std::string("velmoran"), std::string("velmoran")))
       << "the desktop entry is found by this class";
+  EXPECT_EQ(x.IconSizes(main), (std::vector<std::string>{"16x16", "32x32"}));
 
-  std::vector<BallSeen> balls;
-  x.WaitFor([&] { return (balls = BallsInPicture(x.Grab(main))).size() == 3; }, Seconds(5));
+  // The window is mapped a moment before its first frame is drawn; that
+  // first frame already holds the grown balls of the first wave.
+  Image first_frame;
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(first_frame = x.Grab(main)); }, Seconds(5)));
+  const std::vector<BallSeen> balls = BallsInPicture(first_frame);
   ASSERT_EQ(balls.size(), 3u);
   for (const BallSeen& ball : balls) {
     SCOPED_TRACE("ball on " + std::to_string(ball.x_index) + "," + std::to_string(ball.z_index));
@@ -115,23 +141,47 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
             << " ms, main window mapped " << Ms(game.Started(), main_mapped) << " ms" << std::endl;
 }
 
-// Where a click hits the close symbol: the middle of its glyph, one unit up
-// its Up vector from its origin (the glyph is 2 high and turns about Up).
-std::pair<int, int> CloseSymbolPixel() {
+// Where a click hits one of the window-command symbols now. Both are light
+// (white, grey) on the blue background and turn about their Up axes, so the
+// pixel taken is one whose 3 x 3 neighbourhood is lit, nearest that axis,
+// between the glyph's origin and two units up its Up vector (it is 2 high).
+std::pair<int, int> SymbolPixel(const Image& shot, SpaceText* MainFormLayout::*symbol_field) {
   const MainFormLayout layout = LoadMainFormLayout();
   const ViewGeometry view = MakeViewGeometry(*layout.GLCamera1, kMainFormWidth, kMainFormHeight,
                                              kMainFormWidth, kMainFormHeight);
-  const SpaceText& symbol = *layout.SpaceText1;
-  const PixelPoint p = WorldToPixel(view, symbol.Position() + symbol.Up());
-  return {static_cast<int>(p.x), static_cast<int>(p.y)};
+  const SpaceText& symbol = *(layout.*symbol_field);
+  const PixelPoint bottom = WorldToPixel(view, symbol.Position());
+  const PixelPoint top = WorldToPixel(view, symbol.Position() + symbol.Up() * 2.0f);
+  const auto lit = [&shot](int x, int y) {
+    for (int j = y - 1; j <= y + 1; ++j) {
+      for (int i = x - 1; i <= x + 1; ++i) {
+        const std::uint8_t* p = &shot.pixels[(static_cast<std::size_t>(j) * shot.width + i) * 3];
+        if (std::min({p[0], p[1], p[2]}) < 110) return false;
+      }
+    }
+    return true;
+  };
+  for (int dx = 0; dx <= 8; ++dx) {
+    for (int y = static_cast<int>(top.y); y <= static_cast<int>(bottom.y); ++y) {
+      for (const int x : {static_cast<int>(top.x) - dx, static_cast<int>(top.x) + dx}) {
+        if (lit(x, y)) return {x, y};
+      }
+    }
+  }
+  ADD_FAILURE() << "no " << symbol.Name() << " to be seen";
+  return {0, 0};
 }
 
 void RunTool(const std::string& command) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+void Click(Window window, std::pair<int, int> at) {
+  RunTool("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(at.first) +
+          " " + std::to_string(at.second) + " click 1");
+}
+
 TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
-  const auto [close_x, close_y] = CloseSymbolPixel();
   const struct {
     const char* name;
     const char* wait_for;  // the window that must be up first
@@ -149,9 +199,8 @@ TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
          (void)w;
        }},
       {"click on the close symbol", "Velmoran",
-       [close_x = close_x, close_y = close_y](GameProcess&, XWatch&, Window w) {
-         RunTool("xdotool mousemove --window " + std::to_string(w) + " " + std::to_string(close_x) +
-                 " " + std::to_string(close_y) + " click 1");
+       [](GameProcess&, XWatch& x, Window w) {
+         Click(w, SymbolPixel(x.Grab(w), &MainFormLayout::SpaceText1));
        }},
   };
   for (const auto& c : cases) {
@@ -160,11 +209,14 @@ TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
     GameProcess game(kBinary);
     Window window = 0;
     ASSERT_TRUE(x.WaitFor([&] { return (window = x.MappedNamed(c.wait_for)) != 0; }, kStartLimit));
+    if (window == x.MappedNamed("Velmoran")) {
+      ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(window)); }, Seconds(5)));
+    }
     c.end(game, x, window);
     const int status = game.WaitForExit(kExitLimit);
     EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
     EXPECT_EQ(game.Errors(), "");
-    x.WaitFor([] { return false; }, Seconds(0));
+    x.CatchUp();
     ExpectNeverBothMapped(x.Timeline());
   }
 }
@@ -190,7 +242,8 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
             boxes = x.MappedExcept({"TitleForm", "Velmoran"});
             return !boxes.empty();
           },
-          kStartLimit));
+          kStartLimit))
+          << Describe(x.Timeline());
       x.SendClose(boxes.front());
     }
     const int status = game.WaitForExit(kExitLimit);
@@ -199,6 +252,23 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     EXPECT_EQ(x.MappedNamed("Velmoran"), 0u);
     ExpectNeverBothMapped(x.Timeline());
   }
+}
+
+// Minimizing needs a window manager; a bare X server leaves the window be.
+TEST(Start, TheMinimizeSymbolIconifiesTheWindow) {
+  XWatch x;
+  if (!x.HasWindowManager()) GTEST_SKIP() << "no window manager to iconify the window";
+  GameProcess game(kBinary);
+  Window main = 0;
+  ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, Seconds(5)));
+  Click(main, SymbolPixel(x.Grab(main), &MainFormLayout::SpaceText2));
+  EXPECT_TRUE(x.WaitFor([&] { return x.MappedNamed("Velmoran") == 0; }, Seconds(10)))
+      << "still on the screen";
+  EXPECT_TRUE(game.Running());
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+  EXPECT_EQ(game.Errors(), "");
 }
 
 }  // namespace

@@ -6,3 +6,5 @@ endif()
 target_link_libraries(test_e2e PRIVATE PkgConfig::X11)
 target_compile_definitions(test_e2e PRIVATE VELMORAN_BINARY="$<TARGET_FILE:velmoran>")
 add_dependencies(test_e2e velmoran)
+# Again with a window manager: placement, reparenting and minimizing.
+add_test(NAME e2e_wm COMMAND ${VELMORAN_WITH_XVFB} --wm $<TARGET_FILE:test_e2e>)

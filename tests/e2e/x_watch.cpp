@@ -10,15 +10,29 @@
 #include <stdexcept>
 
 namespace velmoran {
+namespace {
+
+// Windows come and go while they are looked at: a request about one that has
+// just been destroyed fails, and the answer then simply says nothing.
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
+
+}  // namespace
 
 XWatch::XWatch() : display_(XOpenDisplay(nullptr)) {
   if (display_ == nullptr) throw std::runtime_error("no X display");
+  XSetErrorHandler(IgnoreErrors);
+  net_wm_name_ = XInternAtom(display_, "_NET_WM_NAME", False);
   const Window root = DefaultRootWindow(display_);
   XSelectInput(display_, root, SubstructureNotifyMask);
   Window root_again = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
   XQueryTree(display_, root, &root_again, &parent, &children, &count);
-  for (unsigned i = 0; i < count; ++i) Track(children[i]);
+  for (unsigned i = 0; i < count; ++i) {
+    Track(children[i]);
+    windows_[children[i]].older_than_watch = true;
+  }
   if (children != nullptr) XFree(children);
   XSync(display_, False);
 }
@@ -43,6 +57,11 @@ bool XWatch::WaitFor(const std::function<bool()>& done, Seconds limit) {
   }
 }
 
+void XWatch::CatchUp() {
+  XSync(display_, False);
+  WaitFor([] { return true; }, Seconds(0));
+}
+
 void XWatch::Handle(const XEvent& event) {
   switch (event.type) {
     case CreateNotify:
@@ -56,6 +75,12 @@ void XWatch::Handle(const XEvent& event) {
     case UnmapNotify:
       SetMapped(event.xunmap.window, false);
       break;
+    case PropertyNotify:
+      if ((event.xproperty.atom == XA_WM_NAME || event.xproperty.atom == net_wm_name_) &&
+          windows_.count(event.xproperty.window) != 0) {
+        windows_[event.xproperty.window].name = NameOf(event.xproperty.window);
+      }
+      break;
     case DestroyNotify:
       SetMapped(event.xdestroywindow.window, false);
       windows_.erase(event.xdestroywindow.window);
@@ -65,12 +90,13 @@ void XWatch::Handle(const XEvent& event) {
   }
 }
 
-// A window may have been mapped before its events were selected: its state
-// is read once after selecting.
+// A window may have been named or mapped before its events were selected:
+// both are read once after selecting.
 void XWatch::Track(Window window) {
   if (windows_.count(window) != 0) return;
   windows_[window].id = window;
-  XSelectInput(display_, window, StructureNotifyMask);
+  XSelectInput(display_, window, StructureNotifyMask | PropertyChangeMask);
+  windows_[window].name = NameOf(window);
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display_, window, &attributes) != 0 &&
       attributes.map_state != IsUnmapped) {
@@ -82,11 +108,22 @@ void XWatch::SetMapped(Window window, bool mapped) {
   const auto it = windows_.find(window);
   if (it == windows_.end() || it->second.mapped == mapped) return;
   it->second.mapped = mapped;
-  if (mapped) it->second.name = NameOf(window);
   timeline_.push_back({std::chrono::steady_clock::now(), window, it->second.name, mapped});
 }
 
+// _NET_WM_NAME first, the name SDL's message box alone sets, then WM_NAME.
 std::string XWatch::NameOf(Window window) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, net_wm_name_, 0, 1024, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    std::string text(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    if (format == 8 && !text.empty()) return text;
+  }
   char* name = nullptr;
   std::string text;
   if (XFetchName(display_, window, &name) != 0 && name != nullptr) {
@@ -108,7 +145,9 @@ std::vector<Window> XWatch::MappedExcept(const std::vector<std::string>& known) 
   for (const auto& [id, state] : windows_) {
     bool is_known = false;
     for (const std::string& name : known) is_known = is_known || state.name == name;
-    if (state.mapped && !state.name.empty() && !is_known) found.push_back(id);
+    if (state.mapped && !state.older_than_watch && !state.name.empty() && !is_known) {
+      found.push_back(id);
+    }
   }
   return found;
 }
@@ -120,6 +159,20 @@ XWatch::Geometry XWatch::GeometryOf(Window window) const {
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
   return {x, y, attributes.width, attributes.height};
+}
+
+bool XWatch::HasWindowManager() const {
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found =
+      XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      count == 1;
+  if (data != nullptr) XFree(data);
+  return found;
 }
 
 int XWatch::ScreenWidth() const {
@@ -141,6 +194,29 @@ std::pair<std::string, std::string> XWatch::ClassOf(Window window) const {
   return result;
 }
 
+std::vector<std::string> XWatch::IconSizes(Window window) const {
+  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<std::string> sizes;
+  if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) != Success ||
+      data == nullptr) {
+    return sizes;
+  }
+  // Each picture: width, height, then width x height ARGB values (as longs).
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long at = 0; at + 2 <= count;) {
+    const unsigned long w = values[at], h = values[at + 1];
+    sizes.push_back(std::to_string(w) + "x" + std::to_string(h));
+    at += 2 + w * h;
+  }
+  XFree(data);
+  return sizes;
+}
+
 namespace {
 
 // The position of the lowest bit of `mask` and the value of a full channel.
@@ -154,6 +230,7 @@ int Shift(unsigned long mask) {
 }
 
 std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
   const unsigned long full = mask >> Shift(mask);
   return static_cast<std::uint8_t>(((pixel & mask) >> Shift(mask)) * 255 / full);
 }

@@ -20,11 +20,13 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 struct WindowState {
   Window id = 0;
-  std::string name;  // WM_NAME when it was last mapped
+  std::string name;  // WM_NAME
   bool mapped = false;
+  bool older_than_watch = false;  // there before the watch began (a window manager's, say)
 };
 
-// One change of a window's map state, as the X server reported it.
+// One change of a window's map state, as the X server reported it, with the
+// window's name at the time.
 struct MapChange {
   SteadyTime when;
   Window window;
@@ -46,9 +48,13 @@ class XWatch {
   // least every 5 ms.
   bool WaitFor(const std::function<bool()>& done, Seconds limit);
 
+  // Handles every event the server generated up to now (a round trip).
+  void CatchUp();
+
   // The mapped window named `name`, or 0.
   Window MappedNamed(const std::string& name) const;
-  // Every mapped window whose name is not in `known`.
+  // Every mapped window with a name not in `known` that appeared after the
+  // watch began.
   std::vector<Window> MappedExcept(const std::vector<std::string>& known) const;
   const std::vector<MapChange>& Timeline() const { return timeline_; }
 
@@ -57,10 +63,14 @@ class XWatch {
     int x, y, width, height;
   };
   Geometry GeometryOf(Window window) const;
+  // Whether a window manager runs (it announces itself on the root window).
+  bool HasWindowManager() const;
   int ScreenWidth() const;
   int ScreenHeight() const;
   // The two strings of WM_CLASS (instance, class), or empty ones.
   std::pair<std::string, std::string> ClassOf(Window window) const;
+  // The sizes of the pictures in the window's _NET_WM_ICON, as "WxH".
+  std::vector<std::string> IconSizes(Window window) const;
   // What the window shows now, as RGB.
   Image Grab(Window window) const;
   // The close request of a window manager (WM_DELETE_WINDOW).
@@ -73,6 +83,7 @@ class XWatch {
   std::string NameOf(Window window) const;
 
   Display* display_;
+  Atom net_wm_name_ = 0;
   std::map<Window, WindowState> windows_;
   std::vector<MapChange> timeline_;
 };

@@ -57,18 +57,10 @@ class Game:
     def click_cell(self, cell, board):
         self.window.click(*player.board_pixel(*cell, board))
 
-    def wait_exit(self, timeout=10.0):
-        return self.process.wait(timeout=timeout)
-
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=10)
-
-
-def window_state(window):
-    out = player.run("xprop", "-id", window.id, "WM_STATE", check=False)
-    return "Iconic" if "Iconic" in out else ("Normal" if "Normal" in out else out.strip())
 
 
 class PlayTest(unittest.TestCase):
@@ -94,26 +86,6 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(after.get(target), board[source], after)
         self.assertNotIn(source, after)
         self.assertEqual(len(after), 6, after)
-
-    def test_close_symbol_ends_the_game(self):
-        self.game.window.click(*player.project((27.0 - 0.015, 0.87, -30.5)))
-        self.assertEqual(self.game.wait_exit(), 0)
-
-    def test_escape_ends_the_game_once_focused(self):
-        player.run("xdotool", "windowactivate", "--sync", self.game.window.id, check=False)
-        player.run("xdotool", "windowfocus", "--sync", self.game.window.id)
-        time.sleep(0.2)
-        player.run("xdotool", "key", "--window", self.game.window.id, "Escape")
-        self.assertEqual(self.game.wait_exit(), 0)
-
-    def test_minimize_symbol_iconifies_the_window(self):
-        self.assertEqual(window_state(self.game.window), "Normal")
-        self.game.window.click(*player.project((23.0, 0.87, -30.5)))
-        deadline = time.monotonic() + 5
-        while window_state(self.game.window) != "Iconic" and time.monotonic() < deadline:
-            time.sleep(0.05)
-        self.assertEqual(window_state(self.game.window), "Iconic")
-        self.assertIsNone(self.game.process.poll(), "minimizing must not end the game")
 
     def test_whole_game_to_the_end_and_a_new_start(self):
         rng = random.Random(int(os.environ.get("VELMORAN_PLAY_SEED", "1")))

@@ -1,7 +1,5 @@
 # The game played at the screen under Xvfb with a window manager.
-foreach(scenario first_move_to_a_free_neighbour close_symbol_ends_the_game
-        escape_ends_the_game_once_focused minimize_symbol_iconifies_the_window
-        whole_game_to_the_end_and_a_new_start)
+foreach(scenario first_move_to_a_free_neighbour whole_game_to_the_end_and_a_new_start)
   add_test(NAME play_${scenario}
     COMMAND ${VELMORAN_WITH_XVFB} --wm python3 ${CMAKE_CURRENT_LIST_DIR}/play_test.py
       $<TARGET_FILE:velmoran> PlayTest.test_${scenario})
