@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a build tree (default build/): the render benchmark
-# under a private Xvfb, the others as they are.
+# Runs the benchmarks of a build tree (default build/): those that need a
+# display under a private Xvfb, the others as they are.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tests/with_xvfb.sh" "$build/tests/bench_render"
 "$build/tests/bench_game"
 "$build/tests/bench_text"
+"$here/tests/with_xvfb.sh" "$build/tests/bench_idle"
