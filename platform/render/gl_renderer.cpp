@@ -1,5 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/mesh_data.h"
 
 namespace velmoran {
@@ -61,13 +63,27 @@ constexpr float kGlobalAmbient = 0.2f;
 // sphere draws little more than its front half.
 constexpr int kFacingCellsPerEdge = 8;
 constexpr GLsizei kStride = MeshData::kFloatsPerVertex * sizeof(float);
+// Frames an object is drawn over the cached picture after it changed, before
+// it joins the picture: what moves every frame never costs a new picture, and
+// what changed once rejoins it soon.
+constexpr int kDynamicFrames = 4;
+
+// The depth format of the bound draw framebuffer, as a renderbuffer format.
+GLenum DepthFormatOfDrawFramebuffer() {
+  GLint depth_bits = 0, stencil_bits = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depth_bits);
+  glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
+  if (stencil_bits > 0) return GL_DEPTH24_STENCIL8;
+  return depth_bits > 24 ? GL_DEPTH_COMPONENT32 : GL_DEPTH_COMPONENT24;
+}
 
 Color4 IdColor(uint32_t id) {
   return {(id & 0xff) / 255.0f, ((id >> 8) & 0xff) / 255.0f, ((id >> 16) & 0xff) / 255.0f, 1.0f};
 }
 
+// GL takes offsets into the bound buffer as pointers.
 const void* ByteOffset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -77,6 +93,9 @@ uint32_t ObjectIdOf(const uint8_t rgba[4]) {
 }
 
 struct GlRenderer::Mesh {
+  // Binds both buffers and fills them.
+  void Upload(const std::vector<float>& vertex_data, const std::vector<uint32_t>& index_data);
+
   GlBuffer vertices{GL_ARRAY_BUFFER};
   GlBuffer indices{GL_ELEMENT_ARRAY_BUFFER};
   // Of a glyph set: the indices of each character code.
@@ -97,15 +116,18 @@ struct GlRenderer::ProgramSlots {
   GLint projection, modelview, scale, offset, light_eye, base, diffuse, alpha, color;
 };
 
-namespace {
-
-void UploadMesh(const std::vector<float>& vertices, const std::vector<uint32_t>& indices,
-                GlBuffer& vertex_buffer, GlBuffer& index_buffer) {
-  vertex_buffer.Upload(vertices, GL_STATIC_DRAW);
-  index_buffer.Upload(indices, GL_STATIC_DRAW);
+bool GlRenderer::LayerContext::operator==(const LayerContext& o) const {
+  return view.m == o.view.m && projection.m == o.projection.m && width == o.width &&
+         height == o.height && background.r == o.background.r && background.g == o.background.g &&
+         background.b == o.background.b && background.a == o.background.a && light == o.light &&
+         light_stamp == o.light_stamp && light_position == o.light_position;
 }
 
-}  // namespace
+void GlRenderer::Mesh::Upload(const std::vector<float>& vertex_data,
+                              const std::vector<uint32_t>& index_data) {
+  vertices.Upload(vertex_data, GL_STATIC_DRAW);
+  indices.Upload(index_data, GL_STATIC_DRAW);
+}
 
 GlRenderer::GlRenderer()
     : lit_(std::make_unique<GlProgram>(kLitVertexShader, kLitFragmentShader,
@@ -116,13 +138,15 @@ GlRenderer::GlRenderer()
       flat_slots_(std::make_unique<ProgramSlots>(*flat_)),
       box_(std::make_unique<Mesh>()),
       sphere_(std::make_unique<Mesh>()),
-      line_buffer_(std::make_unique<GlBuffer>(GL_ARRAY_BUFFER)) {
+      line_buffer_(std::make_unique<GlBuffer>(GL_ARRAY_BUFFER)),
+      layer_split_(kDynamicFrames) {
+  layer_usable_ = HasFramebufferObjects();
   const MeshData box = UnitBox();
-  UploadMesh(box.vertices, box.indices, box_->vertices, box_->indices);
+  box_->Upload(box.vertices, box.indices);
+  box_->parts.push_back({0, static_cast<uint32_t>(box.indices.size())});
   const MeshData sphere = UnitSphere(Sphere::kSlices, Sphere::kStacks);
   sphere_facing_ = std::make_unique<FacingSets>(sphere, kFacingCellsPerEdge);
-  UploadMesh(sphere.vertices, sphere_facing_->Indices(), sphere_->vertices, sphere_->indices);
-  box_->parts.push_back({0, static_cast<uint32_t>(box.indices.size())});
+  sphere_->Upload(sphere.vertices, sphere_facing_->Indices());
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -135,6 +159,7 @@ void GlRenderer::Collect(SceneObject& object, const Mat4& parent_world) {
       // One light is lit by: the first visible one.
       if (light_ == nullptr) {
         light_ = static_cast<const PointLight*>(&object);
+        light_stamp_ = object.ChangeStamp();
         light_position_ = {world.At(0, 3), world.At(1, 3), world.At(2, 3)};
       }
       break;
@@ -154,6 +179,8 @@ void GlRenderer::Collect(SceneObject& object, const Mat4& parent_world) {
 void GlRenderer::BeginPass(SceneObject& scene, const ViewGeometry& view) {
   items_.clear();
   light_ = nullptr;
+  light_stamp_ = 0;
+  light_position_ = {};
   Collect(scene, Mat4{});
   // The eye in world space, from the rigid view transform: -R^T t.
   const Mat4& v = view.view;
@@ -173,32 +200,108 @@ void GlRenderer::BeginPass(SceneObject& scene, const ViewGeometry& view) {
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   glDisable(GL_BLEND);
+  // Colours (and ids) reach the framebuffer exactly as computed.
+  glDisable(GL_DITHER);
   glLineWidth(1.0f);
   glEnableVertexAttribArray(0);
 }
 
-void GlRenderer::DrawFrame(SceneObject& scene, const ViewGeometry& view, const Color4& background) {
-  BeginPass(scene, view);
-  glEnable(GL_DITHER);
+void GlRenderer::ClearColorAndDepth(const Color4& background) {
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  DrawItems(Pass::kColor, view);
+}
+
+void GlRenderer::DrawFrame(SceneObject& scene, const ViewGeometry& view, const Color4& background) {
+  BeginPass(scene, view);
+  const bool changed = SortLayers(view, background);
+  const bool changing = changed && layer_changed_before_;
+  layer_changed_before_ = changed;
+  if (changed) layer_valid_ = false;
+  const bool any_static = std::find(dynamic_.begin(), dynamic_.end(), false) != dynamic_.end();
+  if (!layer_usable_ || !any_static || changing) {
+    ClearColorAndDepth(background);
+    DrawItems(Pass::kColor, view);
+    return;
+  }
+  GLint draw_framebuffer = 0, read_framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw_framebuffer);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_framebuffer);
+  const GLenum depth_format = DepthFormatOfDrawFramebuffer();
+  if (!layer_valid_ || layer_target_->DepthFormat() != depth_format) {
+    try {
+      DrawStaticLayer(view, background, depth_format);
+    } catch (...) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw_framebuffer));
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer));
+      throw;
+    }
+    layer_valid_ = true;
+  }
+  if (!CopyStaticLayer(view, draw_framebuffer, read_framebuffer)) {
+    // This driver cannot copy depth between the two: draw everything, now
+    // and from now on.
+    layer_usable_ = false;
+    layer_valid_ = false;
+    layer_target_.reset();
+    ClearColorAndDepth(background);
+    DrawItems(Pass::kColor, view);
+    return;
+  }
+  DrawItems(Pass::kColor, view, Share::kDynamic);
+}
+
+bool GlRenderer::CopyStaticLayer(const ViewGeometry& view, GLint draw_framebuffer,
+                                 GLint read_framebuffer) {
+  // Errors recorded before are not ours to report.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  layer_target_->BindForReading();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw_framebuffer));
+  const GLint w = view.drawable_width, h = view.drawable_height;
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  const bool copied = glGetError() == GL_NO_ERROR;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer));
+  return copied;
+}
+
+bool GlRenderer::SortLayers(const ViewGeometry& view, const Color4& background) {
+  layer_entries_.clear();
+  for (const DrawItem& item : items_) {
+    layer_entries_.push_back({item.object, item.object->ChangeStamp(), item.world});
+  }
+  bool changed = layer_split_.Sort(layer_entries_, dynamic_);
+  LayerContext context{view.view,  view.projection, view.drawable_width, view.drawable_height,
+                       background, light_,          light_stamp_,        light_position_};
+  if (!(context == layer_context_)) {
+    layer_context_ = context;
+    changed = true;
+  }
+  return changed;
+}
+
+void GlRenderer::DrawStaticLayer(const ViewGeometry& view, const Color4& background,
+                                 GLenum depth_format) {
+  if (layer_target_ == nullptr || layer_target_->DepthFormat() != depth_format) {
+    layer_target_ = std::make_unique<OffscreenTarget>(depth_format);
+  }
+  layer_target_->Bind(view.drawable_width, view.drawable_height);
+  ClearColorAndDepth(background);
+  DrawItems(Pass::kColor, view, Share::kStatic);
+  ++static_layers_drawn_;
 }
 
 void GlRenderer::DrawObjectIds(SceneObject& scene, const ViewGeometry& view,
                                std::vector<SceneObject*>& objects) {
   BeginPass(scene, view);
-  // Ids must reach the framebuffer exactly as written.
-  glDisable(GL_DITHER);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  ClearColorAndDepth({0.0f, 0.0f, 0.0f, 0.0f});
   DrawItems(Pass::kIds, view);
   objects.clear();
   for (const DrawItem& item : items_) objects.push_back(item.object);
 }
 
-void GlRenderer::DrawItems(Pass pass, const ViewGeometry& view) {
+void GlRenderer::DrawItems(Pass pass, const ViewGeometry& view, Share share) {
   for (size_t i = 0; i < items_.size(); ++i) {
+    if (share != Share::kAll && dynamic_[i] != (share == Share::kDynamic)) continue;
     SceneObject& object = *items_[i].object;
     const Mat4 modelview = view.view * items_[i].world;
     const Color4 id_color = IdColor(static_cast<uint32_t>(i + 1));
@@ -329,7 +432,7 @@ const GlRenderer::Mesh& GlRenderer::GlyphMeshOf(const GlyphSet& set) {
         {static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(glyph.indices.size())});
     for (uint32_t index : glyph.indices) indices.push_back(base + index);
   }
-  UploadMesh(vertices, indices, mesh->vertices, mesh->indices);
+  mesh->Upload(vertices, indices);
   // The new buffers are bound now.
   bound_mesh_ = nullptr;
   return *glyph_uploads_.emplace(&set, std::move(mesh)).first->second;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/render/gl_renderer.h"
-#include "platform/render/pick_target.h"
+#include "platform/render/offscreen_target.h"
 
 namespace velmoran {
 
@@ -46,7 +46,7 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     // will not turn the wait off, it stays as it is.
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
-    pick_target_ = std::make_unique<PickTarget>();
+    pick_target_ = std::make_unique<OffscreenTarget>();
   } catch (...) {
     pick_target_.reset();
     renderer_.reset();
@@ -120,6 +120,13 @@ void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, in
   const int gl_y = view.drawable_height - y1;
   MakeCurrent();
   pick_target_->Bind(view.drawable_width, view.drawable_height);
+  // The window's framebuffer is drawn to again however this ends.
+  struct Restore {
+    ~Restore() {
+      glDisable(GL_SCISSOR_TEST);
+      OffscreenTarget::Unbind();
+    }
+  } restore;
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, gl_y, w, h);
   renderer_->DrawObjectIds(scene_, view, objects);
@@ -128,8 +135,6 @@ void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, in
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x0, gl_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glReadPixels(x0, gl_y, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-  glDisable(GL_SCISSOR_TEST);
-  PickTarget::Unbind();
   for (size_t i = 0; i < depth.size(); ++i) samples.push_back({ObjectIdOf(&rgba[i * 4]), depth[i]});
 }
 

@@ -18,7 +18,7 @@
 namespace velmoran {
 
 class GlRenderer;
-class PickTarget;
+class OffscreenTarget;
 
 // Sets the SDL attributes of the context a GlViewer asks for: double-buffered
 // RGB 8-8-8 with a 24-bit depth buffer, no stencil, OpenGL 2.1. Call it before
@@ -44,7 +44,11 @@ class GlViewer : public Viewer {
 
   // Draws a frame and swaps when the scene's revision, the window's size or
   // an Invalidate() call says that the picture on screen is stale; does
-  // nothing otherwise. Returns whether a frame was drawn.
+  // nothing otherwise. Returns whether a frame was drawn. The projection
+  // follows the window's size in logical pixels, the viewport its drawable.
+  // Throws what drawing throws (std::runtime_error for a text whose font
+  // cannot be loaded); that frame is not tried again until something
+  // changes. When `after_render` destroys the viewer, nothing is swapped.
   bool Paint();
   // Makes the next Paint() draw even if the scene has not changed (after the
   // window was exposed, say).
@@ -58,8 +62,10 @@ class GlViewer : public Viewer {
   // drawn; the light and the camera are never picked. The object ids are
   // drawn off screen: the displayed frame stays as it is.
   SceneObject* GetPickedObject(int x, int y) override;
-  // The world point of the surface drawn at logical pixel (x, y), found from
-  // the depth there and the camera. Where nothing is drawn the point lies on
+  // The world point of the surface drawn at logical pixel (x, y): the depth
+  // there is drawn off screen from the scene as it stands (the last frame's,
+  // unless something changed since, and then the same scene a pick sees) and
+  // taken back through the camera. Where nothing is drawn the point lies on
   // the far plane.
   Vec3 PixelRayToWorld(int x, int y) override;
 
@@ -85,7 +91,7 @@ class GlViewer : public Viewer {
   std::function<void()> after_render_;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<PickTarget> pick_target_;
+  std::unique_ptr<OffscreenTarget> pick_target_;
   bool stale_ = true;
   uint64_t drawn_revision_ = 0;
   int drawn_sizes_[4] = {0, 0, 0, 0};  // logical and drawable, of the last frame

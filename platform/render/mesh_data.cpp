@@ -5,7 +5,7 @@
 namespace velmoran {
 
 Vec3 MeshData::Position(uint32_t index) const {
-  const float* v = &vertices[index * kFloatsPerVertex];
+  const float* v = &vertices[static_cast<size_t>(index) * kFloatsPerVertex];
   return {v[0], v[1], v[2]};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,9 +21,16 @@ Vec3 RotateClockwise(const Vec3& v, const Vec3& u, float radians) {
   return v * c - u_cross_v * s + u * (Dot(u, v) * (1.0f - c));
 }
 
+// The next change stamp of any object.
+std::atomic<uint64_t> g_next_stamp{1};
+
+uint64_t NewStamp() {
+  return g_next_stamp.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
-SceneObject::SceneObject(ObjectKind kind) : kind_(kind) {}
+SceneObject::SceneObject(ObjectKind kind) : kind_(kind), stamp_(NewStamp()) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -42,13 +50,15 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     throw std::invalid_argument("A component named " + child->name_ + " already exists");
   }
   child->parent_ = this;
+  child->stamp_ = NewStamp();
   children_.push_back(std::move(child));
   Touch();
 }
 
 void SceneObject::DestroyChild(SceneObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const std::unique_ptr<SceneObject>& c) { return c.get() == child; });
+  auto it =
+      std::find_if(children_.begin(), children_.end(),
+                   [child](const std::unique_ptr<SceneObject>& c) { return c.get() == child; });
   if (it == children_.end()) throw std::logic_error("DestroyChild: not a child");
   children_.erase(it);
   Touch();
@@ -116,8 +126,13 @@ const SceneObject* SceneObject::Root() const {
   return o;
 }
 
-uint64_t SceneObject::TreeRevision() const { return Root()->revision_; }
+uint64_t SceneObject::TreeRevision() const {
+  return Root()->revision_;
+}
 
-void SceneObject::Touch() { ++Root()->revision_; }
+void SceneObject::Touch() {
+  stamp_ = NewStamp();
+  ++Root()->revision_;
+}
 
 }  // namespace velmoran

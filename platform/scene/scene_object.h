@@ -1,7 +1,8 @@
 // The scene graph's node: a named object with a position, an orientation, a
 // front material and children drawn in order. No GL here; the renderer reads
 // the tree. Every change bumps the revision of the tree's root, which is how
-// the viewer knows that a new frame is due.
+// the viewer knows that a new frame is due, and stamps the object itself, which
+// is how a renderer tells what changed.
 #pragma once
 
 #include <cstdint>
@@ -74,9 +75,16 @@ class SceneObject {
 
   // The revision of the whole tree: it grows with every change anywhere in it.
   uint64_t TreeRevision() const;
+  // When this object itself last changed: a number drawn from one counter
+  // shared by every object of the process, so that no two changes anywhere
+  // carry the same stamp. Creating the object, adding it to an owner and
+  // every change of its own renew it; adding or destroying a child renews
+  // the owner's.
+  uint64_t ChangeStamp() const { return stamp_; }
 
  protected:
-  // Records a change of this object in the root's revision.
+  // Records a change of this object: renews its stamp and bumps the root's
+  // revision.
   void Touch();
 
  private:
@@ -93,6 +101,7 @@ class SceneObject {
   bool visible_ = true;
   Material material_;
   mutable uint64_t revision_ = 0;  // used on the root only
+  uint64_t stamp_;
 };
 
 }  // namespace velmoran

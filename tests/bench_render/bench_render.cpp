@@ -1,9 +1,12 @@
 // Frame cost on the software renderer: the stored layout with a full board
 // of 100 balls against an empty frame (clear and swap), in one run, on a
-// 582 x 431 window. Prints the ratio of the two after the figures.
+// 582 x 431 window: a steady frame (only the two symbols turn, as in play),
+// a full redraw (the camera moves, so nothing cached can be used) and a
+// frame where nothing changed. Prints their ratios to the empty frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,11 +38,18 @@ void AddFullBoard(MainFormLayout& layout) {
 }
 
 // Draws and swaps one frame per iteration through the viewer, as the game's
-// paint handler does.
-void RunFrames(benchmark::State& state, Scene& scene, Camera& camera) {
+// paint handler does, after `change` (when given) has changed the scene.
+void RunFrames(benchmark::State& state, Scene& scene, Camera& camera,
+               const std::function<void()>& change = nullptr) {
   GlViewer viewer(g_window, scene, camera, kBackgroundColor, nullptr);
-  viewer.Paint();  // the first frame uploads the glyphs
+  // The first frames upload the glyphs and settle what stays put.
+  for (int i = 0; i < 10; ++i) {
+    if (change) change();
+    viewer.Invalidate();
+    viewer.Paint();
+  }
   for (auto _ : state) {
+    if (change) change();
     viewer.Invalidate();
     viewer.Paint();
   }
@@ -52,27 +62,69 @@ void BM_EmptyFrame(benchmark::State& state) {
   RunFrames(state, scene, *camera);
 }
 
-void BM_LayoutWith100Balls(benchmark::State& state) {
+// The stored layout as the game shows it at the end of a game.
+MainFormLayout FinishedGameLayout() {
   MainFormLayout layout = LoadMainFormLayout();
   layout.SpaceText2->SetText("\xE2");
   layout.SpaceText5->SetText("120");
-  AddFullBoard(layout);
   layout.SpaceText6->SetVisible(true);  // the board is full: the restart text shows
+  return layout;
+}
+
+// The two symbols turn every frame, as they do all through a game.
+void BM_SteadyFrame(benchmark::State& state) {
+  MainFormLayout layout = FinishedGameLayout();
+  AddFullBoard(layout);
+  RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] {
+    layout.SpaceText1->Turn(3);
+    layout.SpaceText2->Turn(3);
+  });
+}
+
+// The camera steps back and forth as well: every frame draws everything.
+void BM_FullRedraw(benchmark::State& state) {
+  MainFormLayout layout = FinishedGameLayout();
+  AddFullBoard(layout);
+  const Vec3 start = layout.GLCamera1->Position();
+  bool moved = false;
+  RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] {
+    layout.SpaceText1->Turn(3);
+    layout.SpaceText2->Turn(3);
+    moved = !moved;
+    layout.GLCamera1->SetPosition(moved ? start + Vec3{0.01f, 0.0f, 0.0f} : start);
+  });
+}
+
+// Nothing changes between frames.
+void BM_StillFrame(benchmark::State& state) {
+  MainFormLayout layout = FinishedGameLayout();
+  AddFullBoard(layout);
+  RunFrames(state, *layout.GLScene1, *layout.GLCamera1);
+}
+
+// The same without the balls, to tell their share from the rest.
+void BM_LayoutWithoutBalls(benchmark::State& state) {
+  MainFormLayout layout = FinishedGameLayout();
   RunFrames(state, *layout.GLScene1, *layout.GLCamera1);
 }
 
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LayoutWith100Balls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutWithoutBalls)->Unit(benchmark::kMillisecond);
 
-// Console output, and the mean time per frame of each benchmark kept for
-// the ratio.
+// Console output, and the time per frame of each benchmark kept for the
+// ratio: the mean over the repetitions where there are several.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
+      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      if (run.run_type == Run::RT_Iteration || mean) {
         times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
     }
   }
   const std::map<std::string, double>& Times() const { return times_; }
@@ -101,9 +153,10 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto& t = reporter.Times();
-  if (t.count("BM_EmptyFrame") && t.count("BM_LayoutWith100Balls")) {
-    std::printf("full frame / empty frame: %.2f\n",
-                t.at("BM_LayoutWith100Balls") / t.at("BM_EmptyFrame"));
+  for (const char* name : {"BM_SteadyFrame", "BM_FullRedraw", "BM_StillFrame"}) {
+    if (t.count("BM_EmptyFrame") && t.count(name)) {
+      std::printf("%s / BM_EmptyFrame: %.2f\n", name, t.at(name) / t.at("BM_EmptyFrame"));
+    }
   }
   SDL_DestroyWindow(g_window);
   SDL_Quit();

@@ -44,7 +44,7 @@ Vec3 LayoutView::PointOnText(const SpaceText& text) {
       Vec3 v[3];
       bool front = true;
       for (int k = 0; k < 3; ++k) {
-        const uint32_t i = glyph.indices[t + k];
+        const size_t i = glyph.indices[t + k];
         v[k] = {glyph.positions[i * 3], glyph.positions[i * 3 + 1], glyph.positions[i * 3 + 2]};
         front = front && v[k].z == 0.0f && glyph.normals[i * 3 + 2] > 0.99f;
       }

@@ -15,12 +15,13 @@ namespace {
 constexpr Color4 kBallColor{0.0f, 0.4f, 1.0f, 1.0f};
 
 // Where the fixed-function pipeline lights a vertex at `p` with normal `n`:
-// global ambient 0.2, one point light of ambient 0 and diffuse 1 at `light`,
+// global ambient 0.2, one point light at `light` with ambient 0 and diffuse 1,
 // constant attenuation 1, no specular.
 Rgb FixedFunctionColor(const Material& m, const Vec3& p, const Vec3& n, const Vec3& light) {
-  const float diffuse = std::max(Dot(n, Normalized(light - p)), 0.0f);
-  const auto channel = [&](float ambient, float diffuse_colour) {
-    return 0.2f * ambient + 0.0f * ambient + diffuse * 1.0f * diffuse_colour;
+  constexpr float kGlobalAmbient = 0.2f, kLightAmbient = 0.0f, kLightDiffuse = 1.0f;
+  const float n_dot_l = std::max(Dot(n, Normalized(light - p)), 0.0f);
+  const auto channel = [&](float ambient, float diffuse) {
+    return kGlobalAmbient * ambient + kLightAmbient * ambient + n_dot_l * kLightDiffuse * diffuse;
   };
   return ToRgb({channel(m.ambient.r, m.diffuse.r), channel(m.ambient.g, m.diffuse.g),
                 channel(m.ambient.b, m.diffuse.b), 1.0f});

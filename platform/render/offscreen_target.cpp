@@ -1,4 +1,4 @@
-#include "platform/render/pick_target.h"
+#include "platform/render/offscreen_target.h"
 
 #include <stdexcept>
 
@@ -8,38 +8,38 @@ bool HasFramebufferObjects() {
   return epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_framebuffer_object");
 }
 
-PickTarget::PickTarget() {
+OffscreenTarget::OffscreenTarget(GLenum depth_format) : depth_format_(depth_format) {
   glGenFramebuffers(1, &framebuffer_);
   glGenRenderbuffers(1, &color_);
   glGenRenderbuffers(1, &depth_);
 }
 
-PickTarget::~PickTarget() {
+OffscreenTarget::~OffscreenTarget() {
   glDeleteRenderbuffers(1, &depth_);
   glDeleteRenderbuffers(1, &color_);
   glDeleteFramebuffers(1, &framebuffer_);
 }
 
-void PickTarget::Bind(int width, int height) {
+void OffscreenTarget::Bind(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (width == width_ && height == height_) return;
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glRenderbufferStorage(GL_RENDERBUFFER, depth_format_, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Unbind();
     width_ = height_ = 0;
-    throw std::runtime_error("The picking framebuffer is not supported by the OpenGL driver");
+    throw std::runtime_error("An off-screen framebuffer is not supported by the OpenGL driver");
   }
   width_ = width;
   height_ = height;
 }
 
-void PickTarget::Unbind() {
+void OffscreenTarget::Unbind() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
