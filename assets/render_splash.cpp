@@ -66,10 +66,19 @@ void HideGameControls(const MainFormLayout& layout) {
   }
 }
 
-// Lower and nearer than the game's camera, so that the title stands up in
-// front of the board and the balls show behind and beside it.
+// Lower than the game's camera and looking just in front of the board's
+// centre with a longer lens: the board fills the picture's width, the title
+// stands whole in front of it and the balls show over the title.
 void FrameTheCamera(const MainFormLayout& layout) {
-  layout.GLCamera1->SetPosition({0.0f, 6.0f, 19.0f});
+  constexpr Vec3 kEye{0.0f, 5.0f, 22.0f};
+  constexpr Vec3 kLookAt{0.0f, 0.3f, 2.0f};
+  const Vec3 direction = Normalized(kLookAt - kEye);
+  const Vec3 right = Cross(direction, {0.0f, 1.0f, 0.0f});
+  Camera& camera = *layout.GLCamera1;
+  camera.SetTargetObject(nullptr);
+  camera.SetPosition(kEye);
+  camera.SetOrientation(direction, Normalized(Cross(right, direction)));
+  camera.SetFocalLength(160.0f);
 }
 
 // Draws one frame of `layout` at `width` x `height` on a hidden window and
@@ -77,9 +86,8 @@ void FrameTheCamera(const MainFormLayout& layout) {
 // window or GL context can be made.
 std::vector<uint8_t> DrawFrame(const MainFormLayout& layout, int width, int height) {
   SetGlViewerAttributes();
-  SDL_Window* window = SDL_CreateWindow("splash", 0, 0, width, height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN |
-                                            SDL_WINDOW_BORDERLESS);
+  SDL_Window* window = SDL_CreateWindow(
+      "splash", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
   if (window == nullptr) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
   try {
@@ -125,7 +133,8 @@ Image Downsample(const std::vector<uint8_t>& rgba) {
 
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
 }
