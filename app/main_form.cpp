@@ -75,7 +75,9 @@ void TMainForm::GLSceneViewer1AfterRender() {}
 
 void TMainForm::DestroyBallObjects() {
   const std::vector<Sphere*>& balls = *Balls;
-  for (uint8_t i = 0; i < balls.size(); ++i) Cube1->DestroyChild(balls[i]);
+  // The list never holds more than 100 entries: a byte counts them.
+  const auto count = static_cast<uint8_t>(balls.size());
+  for (uint8_t i = 0; i < count; ++i) Cube1->DestroyChild(balls[i]);
   SelectedBall = nullptr;
 }
 

@@ -14,7 +14,8 @@ struct Band {
   double to;
 };
 
-using BandTable = std::array<Band, 10>;
+constexpr uint8_t kBandsPerAxis = 10;
+using BandTable = std::array<Band, kBandsPerAxis>;
 
 constexpr BandTable kXBands = {{{-7.49, -6.08},
                                 {-5.99, -4.57},
@@ -42,7 +43,7 @@ constexpr BandTable kZBands = {{{-7.5, -6.26},
 // are disjoint.
 uint8_t BandOf(const BandTable& bands, double v) {
   uint8_t result = 0;
-  for (uint8_t i = 1; i <= bands.size(); ++i) {
+  for (uint8_t i = 1; i <= kBandsPerAxis; ++i) {
     const Band& band = bands[i - 1];
     if (band.from <= v && v <= band.to) result = i;
   }

@@ -182,7 +182,9 @@ TEST_F(ApplicationTest, ScheduledRequestIsTakenOncePerPumpOnlyWhenDue) {
     ++taken;
     log.push_back("scheduled");
     app.ProcessMessages();  // the slot is clear: this pump must not take it
-    app.Schedule(clock.Now(), request);
+    // Re-armed as due at once; a bound keeps a pump that took it again and
+    // again from running for ever.
+    if (taken < 100) app.Schedule(clock.Now(), request);
   };
   app.Schedule(1.0, request);
 
