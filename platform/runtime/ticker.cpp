@@ -49,7 +49,7 @@ void Ticker::Activate() {
 
 void Ticker::Progress() {
   if (!enabled_) return;
-  if (has_stepped_) clock_.SleepUntil(last_step_start_ + period_);
+  if (has_stepped_) clock_.SleepUntil(next_due_);
   Step();
 }
 
@@ -77,8 +77,7 @@ void Ticker::OnScheduledRequest() {
 void Ticker::Step() {
   const DepthCount running(depth_);
   if (!enabled_) return;
-  last_step_start_ = clock_.Now();
-  has_stepped_ = true;
+  AdvanceDueTime(clock_.Now());
   if (depth_ == 1) app_.ProcessMessages();
   if (!enabled_) return;
   const double new_time = clock_.Now() - start_time_;
@@ -88,8 +87,17 @@ void Ticker::Step() {
   if (on_progress_) on_progress_(*this, delta_time, new_time);
 }
 
+// Steps keep to a grid of refresh periods while they come on time, so that
+// waking a little late does not slow the rate below the display's; after a
+// stall of more than a period the grid starts afresh from this step.
+void Ticker::AdvanceDueTime(double step_start) {
+  const bool on_time = has_stepped_ && step_start < next_due_ + period_;
+  next_due_ = (on_time ? next_due_ : step_start) + period_;
+  has_stepped_ = true;
+}
+
 void Ticker::ScheduleNext() {
-  const double due = has_stepped_ ? last_step_start_ + period_ : clock_.Now();
+  const double due = has_stepped_ ? next_due_ : clock_.Now();
   app_.Schedule(due, [this] { OnScheduledRequest(); });
 }
 

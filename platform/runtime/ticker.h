@@ -50,6 +50,7 @@ class Ticker {
  private:
   void OnScheduledRequest();
   void Step();
+  void AdvanceDueTime(double step_start);
   void ScheduleNext();
 
   Application& app_;
@@ -62,7 +63,7 @@ class Ticker {
   double start_time_ = 0.0;
   double last_time_ = 0.0;
   bool has_last_time_ = false;
-  double last_step_start_ = 0.0;
+  double next_due_ = 0.0;  // when the next step may start
   bool has_stepped_ = false;
 };
 

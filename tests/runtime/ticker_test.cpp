@@ -210,8 +210,9 @@ TEST_F(TickerTest, NestedStepThatThrowsIsReportedByItsPumpAndTheOuterStepGoesOn)
   EXPECT_EQ(ticker.ProgressDepth(), 0);
 }
 
-// Progress waits until a period has passed since the last step began; the
-// times count from the ticker's enabling.
+// Progress waits until the next refresh period begins: a period after the
+// last step began, or on the grid of periods when that step came a little
+// late. The times count from the ticker's enabling.
 TEST_F(TickerTest, ProgressPacesToThePeriodAndReportsTheTimes) {
   struct Row {
     const char* name;
@@ -225,6 +226,8 @@ TEST_F(TickerTest, ProgressPacesToThePeriodAndReportsTheTimes) {
       {"too soon: waits for the period", 0.1, 0.2, kPeriod, kPeriod},
       {"after a long step: waits from its start", 0.0, 0.0, kPeriod, 2 * kPeriod},
       {"late: no wait", 1.0, 0.0, 1.0, 1.0 + 2 * kPeriod},
+      {"a little late: no wait", 1.25 * kPeriod, 0.0, 1.25 * kPeriod, 1.0 + 3.25 * kPeriod},
+      {"after a late step: back on the grid", 0.0, 0.0, 0.75 * kPeriod, 1.0 + 4 * kPeriod},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
