@@ -9,7 +9,9 @@ constexpr char kApplicationTitle[] = "Velmoran";
 }  // namespace
 
 void RunStartOrder(const std::function<void(TMainForm&, SdlFormHost&)>& before_loop) {
-  // The application's title, for whatever SDL names after the program.
+  // The application's title: on the reports of exceptions, and for whatever
+  // SDL names after the program.
+  SetApplicationTitle(kApplicationTitle);
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
   SdlFormHost host;
   host.ShowTitleForm();

@@ -14,13 +14,23 @@ namespace velmoran {
 namespace {
 constexpr double kWaitWithoutLimit = -1.0;
 constexpr char kUnknownException[] = "Unknown exception";
+
+std::string& TitleOfApplication() {
+  static std::string title = "Error";
+  return title;
+}
 }  // namespace
+
+void SetApplicationTitle(const std::string& title) {
+  TitleOfApplication() = title;
+}
 
 void ShowExceptionMessage(const std::string& message) {
   std::fprintf(stderr, "Exception: %s\n", message.c_str());
   // Fails where no box can be shown (no display, no dialog helper); stderr
   // then holds the report alone.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TitleOfApplication().c_str(), message.c_str(),
+                           nullptr);
 }
 
 Application::Application(EventSource& events, Clock& clock, ExceptionReporter report)

@@ -22,8 +22,12 @@ namespace velmoran {
 // Shows the message of an exception that escaped a handler; the loop goes on.
 using ExceptionReporter = std::function<void(const std::string& message)>;
 
-// The standard report: the message on stderr and in a message box
-// (SDL_ShowSimpleMessageBox; where no box can be shown, stderr alone).
+// The program's title, which the standard report puts on its message box.
+void SetApplicationTitle(const std::string& title);
+
+// The standard report: the message on stderr and in a message box titled
+// with the application's title (SDL_ShowSimpleMessageBox; where no box can
+// be shown, stderr alone).
 void ShowExceptionMessage(const std::string& message);
 
 class Application {

@@ -235,21 +235,24 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     SCOPED_TRACE(c.name);
     XWatch x;
     GameProcess game(kBinary, c.environment);
+    // The report's box carries the program's title; the main window itself
+    // is never shown.
+    Window box = 0;
     if (c.box) {
-      std::vector<Window> boxes;
-      ASSERT_TRUE(x.WaitFor(
-          [&] {
-            boxes = x.MappedExcept({"TitleForm", "Velmoran"});
-            return !boxes.empty();
-          },
-          kStartLimit))
+      ASSERT_TRUE(x.WaitFor([&] { return (box = x.MappedNamed("Velmoran")) != 0; }, kStartLimit))
           << Describe(x.Timeline());
-      x.SendClose(boxes.front());
+      const XWatch::Geometry size = x.GeometryOf(box);
+      EXPECT_FALSE(size.width == 582 && size.height == 431) << "the main window was shown";
+      x.SendClose(box);
     }
     const int status = game.WaitForExit(kExitLimit);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "wait status " << status;
     EXPECT_NE(game.Errors().find(c.reason), std::string::npos) << game.Errors();
-    EXPECT_EQ(x.MappedNamed("Velmoran"), 0u);
+    x.CatchUp();
+    for (const MapChange& change : x.Timeline()) {
+      EXPECT_FALSE(change.mapped && change.name == "Velmoran" && change.window != box)
+          << "the main window was shown";
+    }
     ExpectNeverBothMapped(x.Timeline());
   }
 }

@@ -29,10 +29,7 @@ XWatch::XWatch() : display_(XOpenDisplay(nullptr)) {
   Window root_again = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
   XQueryTree(display_, root, &root_again, &parent, &children, &count);
-  for (unsigned i = 0; i < count; ++i) {
-    Track(children[i]);
-    windows_[children[i]].older_than_watch = true;
-  }
+  for (unsigned i = 0; i < count; ++i) Track(children[i]);
   if (children != nullptr) XFree(children);
   XSync(display_, False);
 }
@@ -138,18 +135,6 @@ Window XWatch::MappedNamed(const std::string& name) const {
     if (state.mapped && state.name == name) return id;
   }
   return 0;
-}
-
-std::vector<Window> XWatch::MappedExcept(const std::vector<std::string>& known) const {
-  std::vector<Window> found;
-  for (const auto& [id, state] : windows_) {
-    bool is_known = false;
-    for (const std::string& name : known) is_known = is_known || state.name == name;
-    if (state.mapped && !state.older_than_watch && !state.name.empty() && !is_known) {
-      found.push_back(id);
-    }
-  }
-  return found;
 }
 
 XWatch::Geometry XWatch::GeometryOf(Window window) const {

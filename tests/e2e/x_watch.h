@@ -22,7 +22,6 @@ struct WindowState {
   Window id = 0;
   std::string name;  // WM_NAME
   bool mapped = false;
-  bool older_than_watch = false;  // there before the watch began (a window manager's, say)
 };
 
 // One change of a window's map state, as the X server reported it, with the
@@ -53,9 +52,6 @@ class XWatch {
 
   // The mapped window named `name`, or 0.
   Window MappedNamed(const std::string& name) const;
-  // Every mapped window with a name not in `known` that appeared after the
-  // watch began.
-  std::vector<Window> MappedExcept(const std::vector<std::string>& known) const;
   const std::vector<MapChange>& Timeline() const { return timeline_; }
 
   // The window's size and its position on the screen.
