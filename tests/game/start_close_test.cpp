@@ -3,26 +3,14 @@
 // is under way. Also built with AddressSanitizer (test_teardown_asan).
 #include <gtest/gtest.h>
 
+#include "expect_released.h"
 #include "fake_host.h"
 
 namespace velmoran {
 namespace {
 
+using fakes::ExpectReleasedOnce;
 using fakes::Game;
-
-// Released exactly once: no ball object left, no list, the view destroyed
-// once, and the quit request taken by the next pump.
-void ExpectReleasedOnce(Game& g) {
-  EXPECT_EQ(g.form.Balls, nullptr);
-  EXPECT_EQ(g.form.SelectedBall, nullptr);
-  EXPECT_EQ(g.form.GLSceneViewer1, nullptr);
-  EXPECT_EQ(g.host.viewer.created, 1);
-  EXPECT_EQ(g.host.viewer.destroyed, 1);
-  EXPECT_EQ(g.Invariant(), "");
-  g.host.app.ProcessMessages();
-  EXPECT_TRUE(g.host.app.Terminated());
-  EXPECT_TRUE(g.host.reports.empty());
-}
 
 TEST(FormCreate, StartsAGameWithThreeBallsAndTheMinimizeSymbol) {
   Game g;

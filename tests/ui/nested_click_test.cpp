@@ -7,11 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "game/expect_released.h"
 #include "game/fake_host.h"
 
 namespace velmoran {
 namespace {
 
+using fakes::ExpectReleasedOnce;
 using fakes::Game;
 using fakes::Pixel;
 
@@ -127,16 +129,11 @@ TEST(NestedClicks, ACloseDuringAnOperationEndsItWithoutFurtherEffect) {
 
     c.start(g);
 
-    ASSERT_EQ(g.form.Balls, nullptr);
     EXPECT_EQ(g.ticks, c.close_at);  // no step after the close's own
     EXPECT_TRUE(g.form.Board == board_at_close);
     EXPECT_EQ(g.form.Score, score_at_close);
     EXPECT_EQ(g.form.GameState, state_at_close);
-    EXPECT_EQ(g.host.viewer.destroyed, 1);
-    EXPECT_EQ(g.Invariant(), "");
-    g.host.app.ProcessMessages();
-    EXPECT_TRUE(g.host.app.Terminated());
-    EXPECT_TRUE(g.host.reports.empty());
+    ExpectReleasedOnce(g);
   }
 }
 
