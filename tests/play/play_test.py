@@ -51,6 +51,16 @@ class Game:
             time.sleep(0.05)
         raise AssertionError("the board never settled")
 
+    def first_board_where(self, condition, timeout=10.0):
+        """The first board read that meets `condition`, polled as fast as
+        screenshots come."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            board = player.read_board(self.window.screenshot())
+            if condition(board):
+                return board
+        raise AssertionError("the board never showed what was awaited")
+
     def click_ball(self, cell):
         self.window.click(*player.ball_pixel(*cell))
 
@@ -82,9 +92,15 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(len(board), 3, board)
         source, target = next((c, n) for c in sorted(board) for n in sorted(player.reachable(board, c))
                               if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
-        after = self.move(board, source, target)
+        self.game.click_ball(source)
+        time.sleep(0.2)
+        self.game.click_cell(target, board)
+        # The frame of the jump shows the old cell empty; a new ball of the
+        # wave that follows may later grow there.
+        jumped = self.game.first_board_where(lambda b: b.get(target) == board[source])
+        self.assertNotIn(source, jumped)
+        after = self.game.settled_board()
         self.assertEqual(after.get(target), board[source], after)
-        self.assertNotIn(source, after)
         self.assertEqual(len(after), 6, after)
 
     def test_whole_game_to_the_end_and_a_new_start(self):
