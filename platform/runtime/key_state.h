@@ -20,7 +20,6 @@ class KeyState {
   void KeyUp(int vk);
   // Losing the focus forgets every key held or pressed.
   void SetFocus(bool focused);
-  bool HasFocus() const { return focused_; }
 
   // True while `vk` is held, or when it was pressed since the last query of
   // `vk`; false without focus. Clears the pressed-since mark of `vk`.
