@@ -13,7 +13,7 @@ Sphere* TMainForm::AddBall(uint8_t X, uint8_t Z, int32_t code) {
   Balls->push_back(ball);
   ball->SetName(BallName(X, Z));
   ball->SetDiffuse(DiffuseOf(ColorOf(static_cast<uint8_t>(code))));
-  ball->SetY(1.0f);
+  ball->SetY(kBallRestHeight);
   ball->SetX(static_cast<float>(XCentres[X]));
   ball->SetZ(static_cast<float>(ZCentres[Z]));
   return ball;

@@ -84,7 +84,8 @@ std::string CheckCellBall(const BoardState& s, int x, int z) {
   if (ball == nullptr) return "no object named " + name + " for the ball at " + Cell(x, z);
   const Vec3& p = ball->Position();
   const bool selected = ball == s.SelectedBall;
-  const bool height_ok = selected ? (p.y >= 1.0f && p.y <= kHighestBounce) : p.y == 1.0f;
+  const bool height_ok =
+      selected ? (p.y >= kBallRestHeight && p.y <= kHighestBounce) : p.y == kBallRestHeight;
   if (p.x != static_cast<float>(XCentres[x]) || p.z != static_cast<float>(ZCentres[z]) ||
       !height_ok) {
     return name + " does not stand on the centre of " + Cell(x, z);

@@ -24,6 +24,9 @@ constexpr uint8_t gsGameOver = 4;  // the board is full; the restart text is sho
 // Cells per side of the board; both indices run 1..kBoardSize, 0 names no cell.
 constexpr int kBoardSize = 10;
 
+// The height of a ball's centre at rest; only the selected ball leaves it.
+constexpr float kBallRestHeight = 1.0f;
+
 // Whether (x, z) names a cell of the board.
 inline bool OnBoard(int x, int z) {
   return x >= 1 && x <= kBoardSize && z >= 1 && z <= kBoardSize;

@@ -11,7 +11,6 @@ namespace {
 
 // Beyond this world Z a clicked point is the box's front edge or face.
 constexpr double kFrontmostTarget = 7.43;
-constexpr float kRestHeight = 1.0f;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ void TMainForm::MoveSelectedBall(int X, int Y) {
   Board[sx][sz] = 0;
   ball->SetX(static_cast<float>(XCentres[tx]));
   ball->SetZ(static_cast<float>(ZCentres[tz]));
-  ball->SetY(kRestHeight);
+  ball->SetY(kBallRestHeight);
   const uint8_t nx = XIndexOf(ball->Position().x);
   const uint8_t nz = ZIndexOf(ball->Position().z);
   ball->SetName(BallName(nx, nz));

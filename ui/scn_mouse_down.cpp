@@ -38,7 +38,7 @@ void TMainForm::ScnMouseDown(MouseButton /*Button*/, ShiftState /*Shift*/, int X
 
 void TMainForm::SelectBall(Sphere& ball) {
   BounceUp = false;
-  if (SelectedBall != nullptr) SelectedBall->SetY(1.0f);
+  if (SelectedBall != nullptr) SelectedBall->SetY(kBallRestHeight);
   SelectedBall = &ball;
   GameState = gsSelected;
 }
