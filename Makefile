@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two entry points over CMake. Both install what they need first.
 #   make run   builds the game and starts it
 #   make test  builds everything and runs every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The routing table of SDL events.
 #include "app/event_routing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the SDL events of the running game go: the main window's mouse
 // buttons to the form's ScnMouseDown, its keys and focus to the key state,
 // its close, and SDL's quit (SIGINT, SIGTERM, the session ending) to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour of a form where no control covers it: the toolkit's button
 // face, shared by the splash (beside its picture) and the main window (inside
 // its bevel).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the main form needs from the program around it: the application
 // object, the clock, the keyboard, the window it lives in and the 3D view.
 // The real host is built on SDL in main; tests script one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form's view and the note of its release.
 #include "app/hosted_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 3D view as the main form holds it: the GL viewer on the main window,
 // with a word to the host when the form releases it, so that the window can
 // show what lies under the view from then on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: start-up with the splash, the message loop of the main
 // window, and the end. It reads no command line, environment or file. A
 // failure while the windows, the view or the game are being set up is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form's set-up and tear-down: loading the layout into the fields,
 // the create and close handlers, the form's Close and the explicit frame step.
 //

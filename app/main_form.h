@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form: it owns the scene components of the stored layout under
 // their names, holds the game's variables and carries every game method. The
 // methods are defined by subsystem: scene/ (geometry), game/ (board state,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window, its icon and its bevel.
 #include "app/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form's window MainForm: borderless, client area 582 x 431 logical
 // pixels centred on the screen, caption "Velmoran", the program's icon, and
 // OpenGL for the 3D view that fills it, drawn at the display's full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL host: windows, the view, events and the form's requests.
 #include "app/sdl_form_host.h"
 

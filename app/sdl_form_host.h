@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's host on SDL: the application object over SDL's event queue
 // with the system clock, the key state, the splash window and the main
 // window with its 3D view, and the routing of SDL's events to the main form.

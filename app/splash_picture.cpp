@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the splash picture, failures reported and survived.
 #include "app/splash_picture.h"
 

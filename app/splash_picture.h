@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash picture, decoded from the stream built into the program. A bad
 // stream costs the picture, never the start of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start order: the splash on the screen, the main form built
 // and its first balls grown while the main window stays hidden, the splash
 // hidden and destroyed, then the message loop, whose first act shows the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash window and its picture.
 #include "app/title_form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash window TitleForm: borderless, client area 390 x 138, centred,
 // showing the built-in picture at its natural size from the top-left corner
 // (a 391-pixel-wide picture loses its last column). It lives only during

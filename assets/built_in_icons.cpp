@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon's two sizes, compiled in from their XPM source.
 #include "assets/built_in_pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures built into the program, so that nothing is looked up on disk:
 // the splash picture as its JPEG stream and the icon, drawn as XPM, in the
 // two sizes the window carries. All are made by the tools beside this file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Turns a file into C++ source: a function returning its bytes.
 #   cmake -DINPUT=file -DOUTPUT=file.cpp -DFUNCTION=Name -P embed_file.cmake
 file(READ "${INPUT}" hex HEX)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's icon: three balls in a diagonal run on a light board,
 in 16 colours. Writes the two sizes the window carries as XPM (C source built
 into the program) and every size the desktop entry installs as PNG.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The tool that renders splash.jpg from the game's own scene. It is built
 # with the rest but never run by the build: run it by hand when the scene's
 # look changes (see the header of render_splash.cpp).

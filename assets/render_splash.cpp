@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the splash picture from the game's own scene: the stored layout of
 // the main window with a few balls on the board, seen by a wide camera that
 // shows the title in front of the board, drawn by the game's renderer three

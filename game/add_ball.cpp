@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing one new ball: the board, the counter, the list and the object change
 // together, with no frame step between them.
 #include "app/main_form.h"

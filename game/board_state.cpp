@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board grid, the naming rule, ClearBoard and the invariant check.
 #include "game/board_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole state of a game: the board of colour codes, the counters, the
 // selection and the list of ball objects standing in the scene, with the
 // naming rule that ties a cell to its ball and a check of the rules that tie

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run detection and removal: runs of five or more of the pivot's colour
 // through the pivot, counted in four directions before any is removed, then
 // removed from their start forwards, one frame step per ball.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour table of the balls: a colour code to a 32-bit window-system
 // colour (red in the low byte, then green, then blue), and that value to a
 // material colour.

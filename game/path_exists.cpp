@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reachability test of a move: a flood fill over a private copy of the
 // board, in whole passes over the cells, pumping window messages after every
 // cell it examines so that the window stays responsive. Nothing is allocated.

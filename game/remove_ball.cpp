@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Removing the ball of one cell: its object is found by the cell's name, never
 // by a place in Balls kept from earlier, so whatever a nested handler did to
 // the list in the meantime is tolerated.

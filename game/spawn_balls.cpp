@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spawn wave: new balls of random colours on random free cells, each grown
 // in view over thirteen frame steps and checked for runs; a full board ends
 // the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The geometry tables and the band and index lookups.
 #include "scene/board_geometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Board geometry: where a cell's ball stands (the centre tables), which cell a
 // clicked world point falls on (the click bands) and on which cell a ball
 // stands (the index lookups). Pure functions of fixed tables.

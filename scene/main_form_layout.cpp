@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scene/main_form_layout.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored layout of the main window: every scene object with its stored
 // values, under its name, in its order. Loading it builds the scene tree;
 // the form keeps the pointers as its component fields.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command under a private Xvfb of its own (a free display chosen by
 # Xvfb itself), with Mesa's software renderer, and stops the server after.
 #   with_xvfb.sh [--wm] COMMAND [ARGS...]

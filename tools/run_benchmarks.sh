@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the benchmarks of a build tree (default build/): those that need a
 # display under a private Xvfb, the others as they are.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian 12 package that building, running and testing the game
 # needs. Does nothing when all of them are there; runs apt-get update once
 # otherwise. Uses sudo when not run as root.

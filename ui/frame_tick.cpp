@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame tick: the keys, the spin of the two window-command symbols, one
 // bounce step of the selected ball, and a message pump at the end of every
 // tick, nested or not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard poll of every tick: Escape closes, the arrows move the camera
 // sideways while it keeps aiming at the board. Three independent tests.
 #include "app/main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The move: the clicked point names a target cell; when it is free and
 // reachable from the selected ball's cell, the ball jumps there, one frame is
 // drawn, its runs are removed, and a move that removed nothing brings a new

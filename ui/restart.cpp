@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The restart of a finished game: every ball goes, the board is emptied, a
 // new wave grows, and only then the score is reset, so the finished game's
 // score stays on show while the new balls grow.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer dispatch: the object under the cursor, by its name, closes the
 // program, minimizes the window, restarts a finished game, selects a ball or
 // moves the selected ball. Every test runs in turn; a name passes at most one.

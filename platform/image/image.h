@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture in memory as the codecs and the windows exchange it: rows from
 // the top, pixels packed without padding, 8 bits per channel.
 #pragma once

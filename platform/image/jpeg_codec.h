@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JPEG pictures through libjpeg: decoding a stream in memory to RGB, and
 // encoding RGB to the baseline JFIF stream the splash picture is made of.
 // A bad stream is an error value for the caller, never the end of the process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding a JPEG stream in memory with libjpeg, errors as exceptions.
 #include <string>
 

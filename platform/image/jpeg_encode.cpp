@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Encoding RGB as a baseline JFIF stream with libjpeg, errors as exceptions.
 #include <cstdlib>
 #include <memory>

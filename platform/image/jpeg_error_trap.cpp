@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error trap shared by the JPEG decoder and encoder.
 #include "platform/image/jpeg_error_trap.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libjpeg reports errors by calling a handler that must not return. This trap
 // replaces the default one (which ends the process) with a jump back to the
 // caller, who then throws; warnings are treated as errors as well.

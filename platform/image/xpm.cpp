@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The XPM reader: only what our own artwork uses (colour key "c", #RRGGBB
 // or None), which is also what every XPM writer emits for a plain picture.
 #include "platform/image/xpm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the X PixMap text format in which the program's icons are drawn:
 // the artwork is C source, built into the program as an array of strings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/facing_sets.h"
 
 #include <algorithm>

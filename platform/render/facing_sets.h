@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which triangles of a closed convex mesh can face a viewer in a given
 // direction. Directions are binned into the cells of a cube map; each cell
 // keeps the triangles that may face a viewer anywhere in that cell, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Owners of single OpenGL objects: a buffer and a linked shader program.
 // Every call here, constructors and destructors included, needs the GL
 // context the object belongs to to be current.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws a scene tree with OpenGL 2.1 shaders: boxes, spheres, line grids and
 // extruded texts, lit per vertex as the fixed-function pipeline lights them
 // (global ambient 0.2, one point light, no specular), or as flat object ids

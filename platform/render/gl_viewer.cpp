@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/gl_viewer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 3D view on an SDL window: it owns the window's OpenGL context and the
 // renderer, draws the scene through its camera whenever the scene has changed,
 // and answers picks and world points from the scene as drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/layer_split.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splits the objects of each frame into those that changed within the last
 // few frames ("dynamic", drawn every frame) and the rest ("static", drawn once
 // into a cached picture), and tells when the static objects differ from the

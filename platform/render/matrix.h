@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 4 x 4 single-precision matrices for the renderer, stored column by column
 // as OpenGL takes them, with the few transforms a scene needs.
 #pragma once

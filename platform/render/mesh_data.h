@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Triangle meshes in main memory, before upload: the unit box and the unit
 // sphere that every box and sphere of a scene is drawn from, scaled.
 #pragma once

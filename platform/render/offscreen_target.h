@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An off-screen framebuffer with an RGBA colour and a depth buffer:
 // where object ids are drawn for picking without touching the window's
 // buffers, and where the renderer keeps the picture of the objects that stay

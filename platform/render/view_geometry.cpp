@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/render/view_geometry.h"
 
 #include <algorithm>

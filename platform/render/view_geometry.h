@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the scene lands on the view: object frames through their parents, the
 // camera's view and projection for a viewport, and the mapping between world
 // points and pixels. No GL here, so tests and the viewer share it.

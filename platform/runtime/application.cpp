@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the message queue, the pump with its schedule slot
 // and paint handlers, the message loop, and the standard report of an
 // exception that escapes a handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: one queue of window events and our own posted
 // requests, the message pump, the message loop, the quit request and the
 // report of exceptions that escape a handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The time source of the ticker and the message loop, injectable so that
 // tests step without waiting.
 #pragma once

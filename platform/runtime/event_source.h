@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the application's window-system events come from. The SDL source
 // wraps SDL's queue; the headless one has no events, for tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key test of the frame tick: a key counts while it is held, or when it
 // was pressed since the last query of that key (a press and release between
 // two ticks counts once), and only while the game's window has the keyboard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL event source and the two small SDL look-ups beside it.
 #include "platform/runtime/sdl_event_source.h"
 

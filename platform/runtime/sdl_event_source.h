@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL side of the runtime: an event source over SDL's event queue, the
 // translation of SDL key codes to the game's virtual key codes, and the
 // refresh period of the display a window is on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame ticker: one step with its depth count and its pump, the request
 // kept in the application's schedule slot, and the pacing of both to the
 // display's refresh period.

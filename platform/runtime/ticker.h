@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame ticker: one step counts its depth, pumps messages when it is the
 // outermost, reads the clock and calls the progress handler. It keeps its own
 // request in the application's schedule slot, paced to the display's refresh

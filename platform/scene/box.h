@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A box centred on its position, all six faces drawn with outward normals.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A perspective camera that looks from its absolute position at the absolute
 // position of its target object, with its own Up as the up hint.
 #pragma once

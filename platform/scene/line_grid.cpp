@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/line_grid.h"
 
 #include <cmath>

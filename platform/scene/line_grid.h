@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A grid of straight, unlit lines in the object's local frame, sampled along
 // each axis by a scale. Lines run parallel to X through every (y, z) sample
 // pair and parallel to Z through every (x, y) pair, from an axis's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A point light (no cone), placed in world space at every frame.
 #pragma once
 

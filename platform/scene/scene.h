@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The root of a scene tree. Its children are drawn in order; its revision
 // grows with every change anywhere in the tree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene graph's node: a named object with a position, an orientation, a
 // front material and children drawn in order. No GL here; the renderer reads
 // the tree. Every change bumps the revision of the tree's root, which is how

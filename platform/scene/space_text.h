@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extruded 3D text: the glyph outlines of a font, extruded towards local -Z,
 // scaled so that the tallest glyph of the text reaches TextHeight above the
 // baseline, which passes through the origin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full sphere centred on its position.
 #pragma once
 

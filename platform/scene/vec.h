@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small value types of the scene: single-precision vectors and RGBA colours,
 // with the few operations the scene graph and the renderer share.
 #pragma once

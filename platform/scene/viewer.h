@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game asks of the 3D view: the object under a pixel and the world
 // point drawn there. The GL viewer answers from its last frame; tests script
 // a fake of the same interface.

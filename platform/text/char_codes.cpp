@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Byte code to Unicode tables.
 #include "platform/text/char_codes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the 256 byte codes of a text stand for in a font family: text fonts
 // read them as Windows-1252, the symbol font "Wingdings" has its own table,
 // of which only the symbols the game shows are mapped.

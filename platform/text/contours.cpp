@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shoelace area of a contour.
 #include "platform/text/contours.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Closed polygonal contours of a glyph in em units, the common currency of
 // the flattener, the tessellator and the extruder. Coordinates are floats so
 // that every stage sees exactly the positions the final mesh will carry.

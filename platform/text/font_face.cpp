@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FreeType face: loading unscaled, unhinted outlines and their advances.
 #include "platform/text/font_face.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One opened font face: its glyph outlines, flattened, in em units. Owns the
 // FreeType library instance and the face it reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font lookup through fontconfig. A match counts only when it is the family
 // asked for or one that the configuration binds strongly to it (its metric
 // aliases); fontconfig's last-resort default font would otherwise stand in for

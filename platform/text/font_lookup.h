@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the font file that draws a font family. This is the one place that
 // asks the system's font configuration (fontconfig here); a port to another
 // system replaces this file and keeps the function.

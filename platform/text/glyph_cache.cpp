@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building glyph sets: every code of a font key, from outline to closed mesh,
 // once per key.
 #include "platform/text/glyph_cache.h"

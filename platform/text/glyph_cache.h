@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extruded glyph geometry, built once per font, style and extrusion and
 // shared by every text that uses it; laying out a text only places existing
 // glyphs. Glyph outlines come from FreeType, faces are tessellated with the

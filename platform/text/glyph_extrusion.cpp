@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extrusion of a filled glyph outline into a closed mesh. Side walls are built
 // one quad per boundary edge, so a corner simply gets two vertices with the
 // two walls' own normals, while a smooth point gives both walls the average.

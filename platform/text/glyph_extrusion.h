@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The closed, extruded mesh of one glyph, made from the boundary of its filled
 // region and the triangles that cover it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flattening of glyph outlines. Each curve is split into n equal parameter
 // steps, with n chosen from the curve's second differences: a Bezier curve of
 // degree d deviates from its chord by at most d(d-1)/8 times the largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a FreeType glyph outline (straight lines, TrueType quadratic and CFF
 // cubic Bezier segments) into closed polygonal contours in em units, with
 // every point marked smooth or corner for the shading of the side walls.

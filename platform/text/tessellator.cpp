@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GLU tessellator driver. Input points live in a deque so that the addresses
 // handed to GLU stay valid while it runs; points GLU makes at crossings are
 // added there too, rounded to float like every other position.

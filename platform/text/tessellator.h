@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling glyph contours with the GLU tessellator under the non-zero winding
 // rule: the boundary of the filled region, and triangles that cover it.
 // Needs no GL context.

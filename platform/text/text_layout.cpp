@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out a text from the glyphs of a built set: no geometry is made here.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Surfaces over pictures and painting through a window's surface.
 #include "platform/window/image_surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL surfaces over our pictures, and drawing on a window through its
 // surface, for the windows that carry no OpenGL context.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting and stopping SDL.
 #include "platform/window/sdl_video.h"
 

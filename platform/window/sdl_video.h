@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL's video and event subsystems for the life of the program: started when
 // this object is made, shut down when it goes, after every window.
 #pragma once

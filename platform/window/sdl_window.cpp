@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The borderless, centred SDL window.
 #include "platform/window/sdl_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level SDL window without a frame, centred on the screen and created
 // hidden: what a borderless, screen-centred form of the toolkit is here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several icon sizes on an X11 window, through the window's X11 handles.
 #include "platform/window/x11_icons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one piece of X11 in the window library: SDL 2 gives a window a single
 // icon picture, while an X11 window can carry one per size.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what a desktop needs:
 # the program, a valid desktop entry naming the icon and the window class, a
 # valid AppStream metainfo file, and the icon in every hicolor size.

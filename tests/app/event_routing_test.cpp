@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the SDL events of the running game go.
 #include "app/event_routing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon artwork and its XPM reader.
 #include <gtest/gtest.h>
 

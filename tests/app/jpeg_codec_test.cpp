@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JPEG codec and the built-in splash picture: what the picture is, that a
 // damaged stream is an error and not the end of the process, and that the
 // encoder writes the stream the splash is made of.

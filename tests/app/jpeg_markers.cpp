@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading JPEG marker segments for the tests.
 #include "jpeg_markers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reader of the marker segments of a JPEG stream, written apart from
 // libjpeg so that the tests judge the codec's output with a second opinion.
 #pragma once

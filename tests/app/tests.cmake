@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 velmoran_test(app LIBS velmoran_shell)
 
 # The host's main window on a real X server (tests/app/display).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a move to an unreachable cell costs: the search from (5, 5) on an
 // otherwise empty board floods it in 9 passes and pumps the (empty) message
 // queue after each of its 900 cells. "frame_fraction" is the time of one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game benchmark: the failing reachability search with its 900 message
 # pumps (tools/run_benchmarks.sh). Not run by CTest.
 add_executable(bench_game ${CMAKE_CURRENT_LIST_DIR}/bench_game.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The idle game's load: the real program started as usual, left alone for
 // ten seconds after its main window appears, then closed. Prints the tick
 // rate reached and the processor time the game used, as a percentage of one

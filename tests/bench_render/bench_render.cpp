@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame cost on the software renderer: the stored layout with a full board
 // of 100 balls against an empty frame (clear and swap), in one run, on a
 // 582 x 431 window: a steady frame (only the two symbols turn, as in play),

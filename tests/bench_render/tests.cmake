@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The render benchmark: a full frame of the layout with 100 balls against an
 # empty frame, under Xvfb (tools/run_benchmarks.sh). Not run by CTest.
 add_executable(bench_render ${CMAKE_CURRENT_LIST_DIR}/bench_render.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding balls in a picture of the board. Each cell is judged by the median
 // colour of a 5 x 5 patch round the pixel of its ball's centre (height 1.0):
 // the median ignores a grid line crossing the patch. The board's top face is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the balls off a picture of the main window: for every cell, the
 // colour shown where a ball's centre would be, as the stored camera sees the
 // board at 582 x 431.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting and ending the game's process.
 #include "game_process.h"
 

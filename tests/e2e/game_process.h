@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as a child process of a test: started with an environment of the
 // test's choosing, its stderr kept, signalled, and waited for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program under a private X server: the splash, then the main window
 // with the first balls, never both at once; every way of ending it; and
 // failures at start-up reported with a status other than 0. Prints the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The real program, started by the test under a private X server.
 velmoran_test(e2e LIBS velmoran_render velmoran_game velmoran_image velmoran_assets XVFB)
 if(NOT TARGET PkgConfig::X11)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The X watcher: top-level windows through SubstructureNotify on the root
 // and StructureNotify on each window, so that a window manager reparenting
 // them changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watching the X server from a test: every top-level window that appears,
 // when it is mapped and unmapped (the timeline), its name, class, geometry
 // and picture, and sending it what a window manager or user would.

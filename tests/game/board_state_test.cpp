@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Board state: the grid, the naming rule, ClearBoard and the invariant check
 // that the other tests lean on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run detection and removal: one table of boards, each with its pivot, what
 // it scores, what stays on the board and how many frame steps it takes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour table and its material colours.
 #include "game/color_of.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expectations after a tear-down, shared by the start-and-close and the
 // nested-click tests.
 #pragma once

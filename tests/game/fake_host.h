@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scripted host for the main form in tests: no window and no events of its
 // own, a manual clock, keys set by the test, a viewer whose picks and world
 // points the test sets, a recorded minimize and a fixed seed. Also small

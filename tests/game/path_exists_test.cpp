@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reachability: the pass-by-pass flood fill, where it finds its target, and
 // how many message pumps it costs on the way.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spawning: how many balls a wave places, where and how they grow, the end of
 // a game on a full board, and the colours drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start and close: the first game after FormCreate, and the tear-down, which
 // releases every ball, the list and the view exactly once, also while a wave
 // is under way. Also built with AddressSanitizer (test_teardown_asan).

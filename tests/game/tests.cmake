@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 velmoran_test(game LIBS velmoran_game)
 
 # The start-and-close and nested-click tests once more, with the game, the

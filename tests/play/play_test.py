@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game played at the screen, as a person would: under X with a window
 manager, judged from screenshots and the process's exit status.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A player at the screen: finds the game's window under X, reads the board
 from screenshots and clicks as a person would (xdotool, ImageMagick import).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game played at the screen under Xvfb with a window manager.
 foreach(scenario first_move_to_a_free_neighbour whole_game_to_the_end_and_a_new_start)
   add_test(NAME play_${scenario}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test support: an SDL window with an OpenGL context under the test's X
 // server, and frames read back from its buffers.
 #pragma once

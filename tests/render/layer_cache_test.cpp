@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer's cached picture of the objects that stay put: frames drawn
 // over it must match, pixel for pixel, frames drawn from nothing by a fresh
 // renderer, whatever changed; and the picture is drawn again only when what

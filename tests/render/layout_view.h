@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test fixture: the stored layout of the main window shown by a GlViewer on a
 // 582 x 431 window, with every frame read back before it is swapped.
 #pragma once

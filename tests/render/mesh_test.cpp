@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared shapes and the sphere's facing sets: closed, outward-facing
 // meshes, and no triangle that could face the eye ever left out.
 #include <gtest/gtest.h>

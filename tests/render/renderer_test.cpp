@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer on a context of its own: glyph geometry is uploaded once
 // however the texts change, and a drawable larger than the logical view keeps
 // the layout's look at the full resolution.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 velmoran_test(render LIBS velmoran_render XVFB)
 # The stored layout of the main window, built from its own source so that
 # these tests do not wait for the rest of the game to link.

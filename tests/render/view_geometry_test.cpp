@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the stored layout lands on a 582 x 431 view, and how the view grows
 // with its size, from the projection and camera transforms alone.
 #include "platform/render/view_geometry.h"

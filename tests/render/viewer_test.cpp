@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GL viewer on the stored layout: what is drawn where, picking, the world
 // point under a pixel, and when frames are drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object without a window system: the pump, its nesting,
 // the report of exceptions, the quit request, the message loop and the
 // schedule slot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The key test of the tick: held keys, presses between queries, and focus.
 #include "platform/runtime/key_state.h"
 

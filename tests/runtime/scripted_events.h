@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window system for runtime tests: events are queued by the test and
 // delivered at the next Poll; Wait records its timeout, lets the clock run
 // for it and can deliver a prepared event when it wakes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL event source over SDL's own queue (events subsystem only, no
 // display), fed through the application's pump; the key translation and the
 // refresh period fallback.

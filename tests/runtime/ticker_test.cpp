@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame ticker on a headless application and a manual clock: nesting of
 // steps and pumps, the schedule, pacing, times, and what exceptions and the
 // quit request do to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Board geometry: the click bands, the index lookups and the centre tables.
 #include <gtest/gtest.h>
 

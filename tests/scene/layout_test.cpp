@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored layout: the board's grid.
 #include <gtest/gtest.h>
 

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 velmoran_test(scene LIBS velmoran_game)

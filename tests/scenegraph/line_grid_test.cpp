@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The board's grid: which segments the sampling scales give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene graph nodes: names unique under an owner, destruction, revisions and
 // the turn about the object's own up vector.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Byte codes to characters: Windows-1252 for text fonts, the two symbols of
 // "Wingdings".
 #include "platform/text/char_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding fonts: the families the game uses resolve to fonts that draw them,
 // unknown families are refused.
 #include "platform/text/font_lookup.h"

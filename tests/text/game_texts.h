@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the game shows, with the font each is drawn in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The glyph meshes of the game's fonts: closed and facing outwards, holes
 // left open, the symbols present, the heavy font heavier.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Mesh measurements for the text tests.
 #include "mesh_checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measurements on glyph meshes shared by the text tests: closedness,
 // orientation, areas and volumes, and which front triangles cover a point.
 #pragma once

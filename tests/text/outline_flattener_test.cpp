@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flattening of hand-made FreeType outlines: lines kept exactly, quadratic and
 // cubic curves followed within the tolerance with few points, and the smooth
 // marks at joins and inside curves.

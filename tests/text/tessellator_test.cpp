@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Filling and extruding hand-made contours: the non-zero winding rule, holes,
 // overlaps and crossings, and the closed meshes made from them.
 #include "platform/text/tessellator.h"

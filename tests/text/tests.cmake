@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 velmoran_test(text LIBS velmoran_text)
 
 # Building the game's glyph sets and laying out texts, measured side by side.

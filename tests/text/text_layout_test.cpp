@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the game's texts: the height they are scaled to, where they
 // start and end for each adjustment, and that changing a text builds nothing.
 #include <gtest/gtest.h>

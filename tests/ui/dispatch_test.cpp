@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer dispatch: what a click does, by the picked object's name, the game
 // state and the selection; every button and modifier does the same.
 #include <gtest/gtest.h>

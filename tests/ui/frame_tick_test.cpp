@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame tick: the bounce of the selected ball, the spin of the two
 // window-command symbols and the keys.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The move and the restart, driven through clicks on the scripted view.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clicks that arrive while a move, a wave or a restart is under way: they are
 // dispatched by the pumps and frame steps of that operation. Also built with
 // AddressSanitizer (test_teardown_asan): a close nested anywhere must leave

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL host's main window on a real X server: the loop's first act shows
 // it with the view's first frame; once the view is released the window shows
 // the bevel; a form closed before the loop leaves the window hidden.

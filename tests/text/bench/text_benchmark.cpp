@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cost of building each of the game's glyph sets from scratch, against the
 // cost of laying out the score once its set exists.
 #include <benchmark/benchmark.h>
