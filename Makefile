@@ -8,15 +8,19 @@ JOBS ?= $(shell nproc)
 .PHONY: setup configure build run test bench clean
 
 setup:
-	bash tools/setup.sh
+	bash tools/setup.sh test
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: only what building and running it needs, no tests.
+run:
+	bash tools/setup.sh run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target velmoran
 	./$(BUILD)/app/velmoran
 
 test: build

@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs every Debian 12 package that building, running and testing the game
-# needs. Does nothing when all of them are there; runs apt-get update once
-# otherwise. Uses sudo when not run as root.
+# Installs the Debian 12 packages that a task needs:
+#   setup.sh run    building and running the game
+#   setup.sh test   that, and everything the tests and benchmarks need (default)
+# Does nothing when all of them are there; runs apt-get update once otherwise.
+# Uses sudo when not run as root; with neither, prints the command to run as
+# root and fails.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config clang-format
+group=${1:-test}
+
+run_packages=(
+  build-essential cmake pkg-config
   libsdl2-dev libx11-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
   fonts-liberation2 fonts-dejavu-core
+)
+
+test_packages=(
+  clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox python3
   desktop-file-utils appstream
 )
+
+case "$group" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,8 +41,16 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+install_line="apt-get install -y --no-install-recommends ${missing[*]}"
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "These packages are missing. As root, run:" >&2
+    echo "  apt-get update && $install_line" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
