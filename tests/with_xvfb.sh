@@ -25,6 +25,8 @@ if [ ! -s "$dir/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$dir/display")"
+# For benchmarks that report the server's own processor time.
+export XVFB_PID=$xvfb_pid
 export LIBGL_ALWAYS_SOFTWARE=1
 export SDL_VIDEODRIVER=x11
 if [ "$wm" -eq 1 ]; then

@@ -8,4 +8,5 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tests/with_xvfb.sh" "$build/tests/bench_render"
 "$build/tests/bench_game"
 "$build/tests/bench_text"
-"$here/tests/with_xvfb.sh" "$build/tests/bench_idle"
+# Minimizing needs a window manager.
+"$here/tests/with_xvfb.sh" --wm "$build/tests/bench_idle"

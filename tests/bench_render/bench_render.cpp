@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Frame cost on the software renderer: the stored layout with a full board
-// of 100 balls against an empty frame (clear and swap), in one run, on a
-// 582 x 431 window: a steady frame (only the two symbols turn, as in play),
-// a full redraw (the camera moves, so nothing cached can be used) and a
-// frame where nothing changed. Prints their ratios to the empty frame.
+// Frame cost on the software renderer, on a 582 x 431 window, through the
+// viewer as the game's paint handler calls it: an empty frame (clear and
+// swap) as the baseline, the idle game (the two symbols turn), the idle game
+// with a selected ball bouncing, a paint with nothing changed, and a frame
+// where everything changes (the camera moves) with 100 balls. Each case
+// reports the wall time and the whole process's processor time per frame
+// (all threads, the rasterizer's included), as medians over repetitions,
+// and their ratios to the empty frame of the same run.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <cstdio>
 #include <functional>
@@ -21,11 +25,23 @@ namespace {
 
 SDL_Window* g_window = nullptr;
 
+// The empty frame is noisy here: medians of several runs.
+constexpr int kRepetitions = 7;
+constexpr char kCpuCounter[] = "process_cpu";
+
 // Seven ball colours, as saturated as the game's.
 constexpr Color4 kBallColors[] = {{1, 0, 0, 1}, {0, 0.8f, 0, 1}, {0, 0, 1, 1},   {1, 1, 0, 1},
                                   {1, 0, 1, 1}, {0, 1, 1, 1},    {1, 0.5f, 0, 1}};
 
-void AddFullBoard(MainFormLayout& layout) {
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Fills the board with 100 grown balls; returns the one on cell (5, 5).
+Sphere* AddFullBoard(MainFormLayout& layout) {
+  Sphere* middle = nullptr;
   for (int x = 1; x <= 10; ++x) {
     for (int z = 1; z <= 10; ++z) {
       auto ball = std::make_unique<Sphere>();
@@ -33,106 +49,150 @@ void AddFullBoard(MainFormLayout& layout) {
       ball->SetPosition({-7.5f + 1.5f * (x - 0.5f), 1.0f, -7.5f + 1.5f * (z - 0.5f)});
       ball->SetRadius(0.48f);
       ball->SetDiffuse(kBallColors[(x * 10 + z) % 7]);
-      layout.Cube1->AddChild(std::move(ball));
+      Sphere* added = layout.Cube1->AddChild(std::move(ball));
+      if (x == 5 && z == 5) middle = added;
     }
   }
+  return middle;
 }
 
-// Draws and swaps one frame per iteration through the viewer, as the game's
-// paint handler does, after `change` (when given) has changed the scene.
+// The stored layout as the game shows it with a full board.
+MainFormLayout FullBoardLayout(Sphere** middle_ball = nullptr) {
+  MainFormLayout layout = LoadMainFormLayout();
+  layout.SpaceText2->SetText("\xE2");
+  layout.SpaceText5->SetText("120");
+  Sphere* middle = AddFullBoard(layout);
+  if (middle_ball != nullptr) *middle_ball = middle;
+  return layout;
+}
+
+// Paints one frame per iteration through the viewer, as the game's paint
+// handler does, after `change` (when given) has changed the scene. With
+// `invalidate` every paint draws, changed or not. Counts the whole
+// process's processor time per frame.
 void RunFrames(benchmark::State& state, Scene& scene, Camera& camera,
-               const std::function<void()>& change = nullptr) {
+               const std::function<void()>& change, bool invalidate = false) {
   GlViewer viewer(g_window, scene, camera, kBackgroundColor, nullptr);
+  const auto frame = [&] {
+    if (change) change();
+    if (invalidate) viewer.Invalidate();
+    viewer.Paint();
+  };
   // The first frames upload the glyphs and settle what stays put.
-  for (int i = 0; i < 10; ++i) {
-    if (change) change();
-    viewer.Invalidate();
-    viewer.Paint();
-  }
-  for (auto _ : state) {
-    if (change) change();
-    viewer.Invalidate();
-    viewer.Paint();
-  }
+  viewer.Invalidate();
+  for (int i = 0; i < 10; ++i) frame();
+  const double cpu_start = ProcessCpuSeconds();
+  for (auto _ : state) frame();
+  state.counters[kCpuCounter] =
+      benchmark::Counter(ProcessCpuSeconds() - cpu_start, benchmark::Counter::kAvgIterations);
+}
+
+// The two symbols turn at every tick, as in play.
+void TurnSymbols(MainFormLayout& layout) {
+  layout.SpaceText1->Turn(0.5f);
+  layout.SpaceText2->Turn(0.5f);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
   Scene scene;
   auto* camera = scene.AddChild(std::make_unique<Camera>());
   camera->SetPosition({0, 11, 13});
-  RunFrames(state, scene, *camera);
+  RunFrames(state, scene, *camera, nullptr, true);
 }
 
-// The stored layout as the game shows it at the end of a game.
-MainFormLayout FinishedGameLayout() {
-  MainFormLayout layout = LoadMainFormLayout();
-  layout.SpaceText2->SetText("\xE2");
-  layout.SpaceText5->SetText("120");
-  layout.SpaceText6->SetVisible(true);  // the board is full: the restart text shows
-  return layout;
+void BM_IdleFrame(benchmark::State& state) {
+  MainFormLayout layout = FullBoardLayout();
+  RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] { TurnSymbols(layout); });
 }
 
-// The two symbols turn every frame, as they do all through a game.
-void BM_SteadyFrame(benchmark::State& state) {
-  MainFormLayout layout = FinishedGameLayout();
-  AddFullBoard(layout);
+// A selected ball rises and sinks by the bounce step as well.
+void BM_IdleBouncingBall(benchmark::State& state) {
+  Sphere* ball = nullptr;
+  MainFormLayout layout = FullBoardLayout(&ball);
+  bool up = true;
   RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] {
-    layout.SpaceText1->Turn(3);
-    layout.SpaceText2->Turn(3);
+    TurnSymbols(layout);
+    const float y = ball->Position().y;
+    if (up ? y >= 1.3f : y <= 1.0f) up = !up;
+    ball->SetY(y + (up ? 0.01f : -0.01f));
   });
 }
 
-// The camera steps back and forth as well: every frame draws everything.
-void BM_FullRedraw(benchmark::State& state) {
-  MainFormLayout layout = FinishedGameLayout();
-  AddFullBoard(layout);
+// The paint handler runs but nothing changed since the last frame.
+void BM_NothingChanged(benchmark::State& state) {
+  MainFormLayout layout = FullBoardLayout();
+  RunFrames(state, *layout.GLScene1, *layout.GLCamera1, nullptr);
+}
+
+// The camera steps to and fro while the symbols turn: every object moves on
+// the screen at every frame.
+void BM_EverythingChanging(benchmark::State& state) {
+  MainFormLayout layout = FullBoardLayout();
+  layout.SpaceText6->SetVisible(true);  // a full board: the restart text shows
   const Vec3 start = layout.GLCamera1->Position();
   bool moved = false;
   RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] {
-    layout.SpaceText1->Turn(3);
-    layout.SpaceText2->Turn(3);
+    TurnSymbols(layout);
     moved = !moved;
-    layout.GLCamera1->SetPosition(moved ? start + Vec3{0.01f, 0.0f, 0.0f} : start);
+    layout.GLCamera1->SetPosition(moved ? start + Vec3{0.1f, 0.0f, 0.0f} : start);
   });
 }
 
-// Nothing changes between frames.
-void BM_StillFrame(benchmark::State& state) {
-  MainFormLayout layout = FinishedGameLayout();
-  AddFullBoard(layout);
-  RunFrames(state, *layout.GLScene1, *layout.GLCamera1);
+constexpr const char* kCases[] = {"BM_EmptyFrame", "BM_IdleFrame", "BM_IdleBouncingBall",
+                                  "BM_NothingChanged", "BM_EverythingChanging"};
+
+void Register() {
+  const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
+      {kCases[0], BM_EmptyFrame},
+      {kCases[1], BM_IdleFrame},
+      {kCases[2], BM_IdleBouncingBall},
+      {kCases[3], BM_NothingChanged},
+      {kCases[4], BM_EverythingChanging}};
+  for (const auto& [name, function] : cases) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+  }
 }
 
-// The same without the balls, to tell their share from the rest.
-void BM_LayoutWithoutBalls(benchmark::State& state) {
-  MainFormLayout layout = FinishedGameLayout();
-  RunFrames(state, *layout.GLScene1, *layout.GLCamera1);
-}
-
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LayoutWithoutBalls)->Unit(benchmark::kMillisecond);
-
-// Console output, and the time per frame of each benchmark kept for the
-// ratio: the mean over the repetitions where there are several.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Console output, and the medians of each case kept for the table.
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  struct Figures {
+    double wall_ms = 0.0;
+    double cpu_ms = 0.0;
+  };
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (run.run_type == Run::RT_Iteration || mean) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      Figures& f = figures_[run.run_name.function_name];
+      f.wall_ms = run.GetAdjustedRealTime();
+      const auto cpu = run.counters.find(kCpuCounter);
+      if (cpu != run.counters.end()) f.cpu_ms = cpu->second.value * 1e3;
     }
   }
-  const std::map<std::string, double>& Times() const { return times_; }
+  const std::map<std::string, Figures>& Medians() const { return figures_; }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, Figures> figures_;
 };
+
+void PrintTable(const std::map<std::string, MedianReporter::Figures>& medians) {
+  const auto empty = medians.find(kCases[0]);
+  if (empty == medians.end()) return;
+  std::printf("\n%-24s %10s %10s %12s %12s\n", "median per frame", "wall ms", "cpu ms",
+              "wall/empty", "cpu/empty");
+  for (const char* name : kCases) {
+    const auto it = medians.find(name);
+    if (it == medians.end()) continue;
+    const MedianReporter::Figures& f = it->second;
+    std::printf("%-24s %10.3f %10.3f %12.2f %12.2f\n", name, f.wall_ms, f.cpu_ms,
+                f.wall_ms / empty->second.wall_ms, f.cpu_ms / empty->second.cpu_ms);
+  }
+}
 
 }  // namespace
 }  // namespace velmoran
@@ -151,14 +211,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
     return 1;
   }
-  RatioReporter reporter;
+  Register();
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& t = reporter.Times();
-  for (const char* name : {"BM_SteadyFrame", "BM_FullRedraw", "BM_StillFrame"}) {
-    if (t.count("BM_EmptyFrame") && t.count(name)) {
-      std::printf("%s / BM_EmptyFrame: %.2f\n", name, t.at(name) / t.at("BM_EmptyFrame"));
-    }
-  }
+  PrintTable(reporter.Medians());
   SDL_DestroyWindow(g_window);
   SDL_Quit();
   return 0;
