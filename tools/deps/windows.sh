@@ -1,0 +1,76 @@
+# SPDX-License-Identifier: MIT
+# The Windows libraries, cross-built with mingw-w64 as static libraries:
+# sourced by build.sh windows.
+deps_packages=(libsdl2 freetype libjpeg-turbo libepoxy googletest benchmark)
+deps_toolchain="$source_dir/cmake/mingw-w64-x86_64.cmake"
+deps_inputs=("$deps_toolchain")
+deps_jobs=$(nproc)
+
+# Configures, builds and installs the CMake project in $1 into $2, with the
+# further cache settings given.
+deps_cmake_build() {
+  local source_tree=$1 prefix=$2
+  shift 2
+  cmake -S "$source_tree" -B "$source_tree/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$deps_toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DVELMORAN_DEPS_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@"
+  cmake --build "$source_tree/build" -j "$deps_jobs"
+  cmake --install "$source_tree/build"
+}
+
+deps_build_libsdl2() {
+  deps_cmake_build "$1" "$2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+
+# Only what the game needs: no zlib, bzip2, PNG, HarfBuzz or Brotli.
+deps_build_freetype() {
+  deps_cmake_build "$1" "$2" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+deps_build_libjpeg_turbo() {
+  deps_cmake_build "$1" "$2" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF
+}
+
+# libepoxy builds with meson; on Windows it loads through WGL only.
+deps_build_libepoxy() {
+  local source_tree=$1 prefix=$2
+  cat >"$source_tree/cross.txt" <<CROSS
+[binaries]
+c = 'x86_64-w64-mingw32-gcc-posix'
+ar = 'x86_64-w64-mingw32-ar'
+strip = 'x86_64-w64-mingw32-strip'
+windres = 'x86_64-w64-mingw32-windres'
+pkg-config = 'false'
+
+[host_machine]
+system = 'windows'
+cpu_family = 'x86_64'
+cpu = 'x86_64'
+endian = 'little'
+CROSS
+  meson setup "$source_tree/build" "$source_tree" --cross-file "$source_tree/cross.txt" \
+    --prefix "$prefix" --libdir lib --buildtype release --default-library static \
+    -Dglx=no -Degl=no -Dx11=false -Dtests=false -Ddocs=false
+  ninja -C "$source_tree/build" -j "$deps_jobs" install
+}
+
+deps_build_googletest() {
+  deps_cmake_build "$1" "$2" -Dgtest_disable_pthreads=OFF
+}
+
+deps_build_benchmark() {
+  deps_cmake_build "$1" "$2" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+    -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
+}
+
+# mingw's own GLU (for the tessellator), described as the other libraries are.
+deps_finish() {
+  cat >"$1/lib/pkgconfig/glu.pc" <<PC
+Name: glu
+Description: OpenGL utility library of mingw-w64
+Version: 1
+Libs: -lglu32 -lopengl32
+PC
+}
