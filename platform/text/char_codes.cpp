@@ -39,6 +39,10 @@ char32_t CharacterOf(const std::string& family, uint8_t code) {
   return IsSymbolFamily(family) ? Wingdings(code) : Windows1252(code);
 }
 
+char32_t SymbolMapCharacter(uint8_t code) {
+  return 0xF000 + code;
+}
+
 std::u32string SymbolsOf(const std::string& family) {
   std::u32string symbols;
   if (!IsSymbolFamily(family)) return symbols;

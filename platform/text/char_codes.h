@@ -18,6 +18,10 @@ bool IsSymbolFamily(const std::string& family);
 // (downwards arrow); every other code draws nothing.
 char32_t CharacterOf(const std::string& family, uint8_t code);
 
+// The character that byte `code` is in a font with a Windows symbol map (the
+// real "Wingdings"): 0xF000 + code, for every code.
+char32_t SymbolMapCharacter(uint8_t code);
+
 // Every character that the codes of a symbol family stand for, for finding a
 // font that has them; empty for text families.
 std::u32string SymbolsOf(const std::string& family);

@@ -17,8 +17,9 @@ FontFace::FontFace(const FontFile& file) {
     problem = "cannot be read as a font";
   } else if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) {
     problem = "has no glyph outlines";
-  } else if (FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
-    problem = "has no Unicode character map";
+  } else if (FT_Select_Charmap(
+                 face_, file.symbol_map ? FT_ENCODING_MS_SYMBOL : FT_ENCODING_UNICODE) != 0) {
+    problem = file.symbol_map ? "has no symbol character map" : "has no Unicode character map";
   }
   if (problem) {
     if (face_) FT_Done_Face(face_);
@@ -30,6 +31,10 @@ FontFace::FontFace(const FontFile& file) {
 FontFace::~FontFace() {
   FT_Done_Face(face_);
   FT_Done_FreeType(library_);
+}
+
+bool FontFace::HasCharacter(char32_t character) const {
+  return FT_Get_Char_Index(face_, character) != 0;
 }
 
 GlyphOutline FontFace::Outline(char32_t character, double tolerance_em) {

@@ -18,8 +18,9 @@ struct GlyphOutline {
 
 class FontFace {
  public:
-  // Opens `file`. Throws std::runtime_error naming the file when FreeType
-  // cannot read it, or it has no outlines or no Unicode character map.
+  // Opens `file` with its Unicode character map, or its symbol map when
+  // `file.symbol_map`. Throws std::runtime_error naming the file when
+  // FreeType cannot read it, or it has no outlines or not that map.
   explicit FontFace(const FontFile& file);
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -30,6 +31,9 @@ class FontFace {
   // or cannot load it (and for character 0); empty with the glyph's advance
   // for a blank glyph.
   GlyphOutline Outline(char32_t character, double tolerance_em);
+
+  // Whether the font's character map has `character`.
+  bool HasCharacter(char32_t character) const;
 
  private:
   FT_Library library_ = nullptr;

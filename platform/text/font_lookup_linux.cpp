@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Font lookup through fontconfig. A match counts only when it is the family
+// Font lookup on Linux, through fontconfig. A match counts only when it is the family
 // asked for or one that the configuration binds strongly to it (its metric
 // aliases); fontconfig's last-resort default font would otherwise stand in for
 // any missing family without a word.
-#include "platform/text/font_lookup.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
+
+#include "platform/text/font_lookup.h"
 
 namespace velmoran {
 namespace {
@@ -131,8 +130,7 @@ FontFile FindFontFile(const std::string& family, bool bold, bool italic,
   for (const Attempt& attempt : AttemptsFor(family, bold, !needed.empty())) {
     if (std::optional<FontFile> found = TryAttempt(attempt, italic, needed)) return *found;
   }
-  throw std::runtime_error("No font found for the font family \"" + family + "\"" +
-                           (needed.empty() ? "" : " or for its symbols"));
+  throw NoFontFound(family, needed);
 }
 
 }  // namespace velmoran

@@ -26,13 +26,16 @@ GlyphCache::~GlyphCache() = default;
 
 const GlyphSet& GlyphCache::Get(const FontKey& key) {
   if (auto it = sets_.find(key); it != sets_.end()) return *it->second;
-  FontFace face(FindFontFile(key.family, key.bold, key.italic, SymbolsOf(key.family)));
+  const FontFile file = FindFontFile(key.family, key.bold, key.italic, SymbolsOf(key.family));
+  FontFace face(file);
   auto set = std::make_unique<GlyphSet>();
   set->key_ = key;
   set->glyphs_.reserve(256);
   for (int code = 0; code < 256; ++code) {
-    set->glyphs_.push_back(
-        BuildGlyph(face, CharacterOf(key.family, static_cast<uint8_t>(code)), key.extrusion));
+    const auto byte = static_cast<uint8_t>(code);
+    const char32_t character =
+        file.symbol_map ? SymbolMapCharacter(byte) : CharacterOf(key.family, byte);
+    set->glyphs_.push_back(BuildGlyph(face, character, key.extrusion));
     ++glyphs_built_;
   }
   return *sets_.emplace(key, std::move(set)).first->second;

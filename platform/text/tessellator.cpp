@@ -4,12 +4,12 @@
 // added there too, rounded to float like every other position.
 #include "platform/text/tessellator.h"
 
-#include <GL/glu.h>
-
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+
+#include "platform/text/glu_tessellator.h"
 
 namespace velmoran {
 namespace {
@@ -28,14 +28,14 @@ class Tessellation {
     gluTessProperty(tess_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessProperty(tess_, GLU_TESS_BOUNDARY_ONLY, boundary_only ? GL_TRUE : GL_FALSE);
     gluTessNormal(tess_, 0.0, 0.0, 1.0);
-    gluTessCallback(tess_, GLU_TESS_BEGIN_DATA, reinterpret_cast<_GLUfuncptr>(&Begin));
-    gluTessCallback(tess_, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&Vertex));
-    gluTessCallback(tess_, GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&Combine));
-    gluTessCallback(tess_, GLU_TESS_ERROR_DATA, reinterpret_cast<_GLUfuncptr>(&Error));
+    gluTessCallback(tess_, GLU_TESS_BEGIN_DATA, reinterpret_cast<GluCallback>(&Begin));
+    gluTessCallback(tess_, GLU_TESS_VERTEX_DATA, reinterpret_cast<GluCallback>(&Vertex));
+    gluTessCallback(tess_, GLU_TESS_COMBINE_DATA, reinterpret_cast<GluCallback>(&Combine));
+    gluTessCallback(tess_, GLU_TESS_ERROR_DATA, reinterpret_cast<GluCallback>(&Error));
     // With an edge-flag callback GLU emits separate triangles only, never
     // fans or strips.
     if (!boundary_only) {
-      gluTessCallback(tess_, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<_GLUfuncptr>(&EdgeFlag));
+      gluTessCallback(tess_, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<GluCallback>(&EdgeFlag));
     }
   }
   ~Tessellation() { gluDeleteTess(tess_); }
@@ -64,19 +64,21 @@ class Tessellation {
  private:
   static Tessellation& Of(void* self) { return *static_cast<Tessellation*>(self); }
 
-  static void GLAPIENTRY Begin(GLenum, void* self) { Of(self).primitives_.emplace_back(); }
-  static void GLAPIENTRY Vertex(void* vertex, void* self) {
+  static void VELMORAN_GLU_CALLBACK Begin(GLenum, void* self) {
+    Of(self).primitives_.emplace_back();
+  }
+  static void VELMORAN_GLU_CALLBACK Vertex(void* vertex, void* self) {
     Of(self).primitives_.back().push_back(static_cast<const TessVertex*>(vertex));
   }
-  static void GLAPIENTRY EdgeFlag(GLboolean, void*) {}
-  static void GLAPIENTRY Combine(GLdouble coords[3], void* [4], GLfloat[4], void** out,
-                                 void* self) {
+  static void VELMORAN_GLU_CALLBACK EdgeFlag(GLboolean, void*) {}
+  static void VELMORAN_GLU_CALLBACK Combine(GLdouble coords[3], void* [4], GLfloat[4], void** out,
+                                            void* self) {
     std::deque<TessVertex>& vertices = Of(self).vertices_;
     vertices.push_back(
         {{static_cast<float>(coords[0]), static_cast<float>(coords[1]), 0.0}, false});
     *out = &vertices.back();
   }
-  static void GLAPIENTRY Error(GLenum error, void* self) {
+  static void VELMORAN_GLU_CALLBACK Error(GLenum error, void* self) {
     if (Of(self).error_ == 0) Of(self).error_ = error;
   }
 
