@@ -22,6 +22,9 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox python3
   desktop-file-utils appstream
+  python3-fonttools
+  # Windows: the mingw-w64 cross-build, its libraries' build tools, Wine, NSIS.
+  g++-mingw-w64-x86-64-posix mingw-w64-tools nasm meson ninja-build wine wine64 nsis zip unzip
 )
 
 case "$group" in

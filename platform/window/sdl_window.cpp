@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/window/image_surface.h"
-#include "platform/window/x11_icons.h"
+#include "platform/window/window_icons.h"
 
 namespace velmoran {
 
@@ -36,7 +36,7 @@ bool SdlWindow::SetIcons(const std::vector<Image>& icons) {
   const SurfacePtr surface = SurfaceOf(icons.back());
   if (surface == nullptr) return false;
   SDL_SetWindowIcon(window_, surface.get());
-  OfferX11Icons(window_, icons);
+  OfferSystemIcons(window_, icons);
   return true;
 }
 

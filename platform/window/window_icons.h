@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The one piece of X11 in the window library: SDL 2 gives a window a single
-// icon picture, while an X11 window can carry one per size.
+// The icons a window carries beyond SDL's: SDL 2 gives a window a single
+// icon picture, while the systems take one per size. One file per system:
+// X11 on Linux (window_icons_linux.cpp), Windows (window_icons_windows.cpp).
 #pragma once
 
 #include <SDL.h>
@@ -11,8 +12,11 @@
 
 namespace velmoran {
 
-// Sets every picture of `icons` (RGBA) as the window's icons (_NET_WM_ICON)
-// when the window lives on X11; does nothing on any other video driver.
-void OfferX11Icons(SDL_Window* window, const std::vector<Image>& icons);
+// Linux: sets every picture of `icons` (RGBA) as the window's icons
+// (_NET_WM_ICON) when the window lives on X11; nothing on other video
+// drivers. Windows: sets the program's own icon resource, drawn for the
+// small and the big icon size, as the window's two icons (`icons` are the
+// pictures SDL had).
+void OfferSystemIcons(SDL_Window* window, const std::vector<Image>& icons);
 
 }  // namespace velmoran

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Several icon sizes on an X11 window, through the window's X11 handles.
-#include "platform/window/x11_icons.h"
-
 #include <SDL_syswm.h>
+
+#include "platform/window/window_icons.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -10,7 +10,7 @@
 
 namespace velmoran {
 
-void OfferX11Icons(SDL_Window* window, const std::vector<Image>& icons) {
+void OfferSystemIcons(SDL_Window* window, const std::vector<Image>& icons) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
