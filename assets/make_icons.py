@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Draws the program's icon: three balls in a diagonal run on a light board,
 in 16 colours. Writes the two sizes the window carries as XPM (C source built
-into the program) and every size the desktop entry installs as PNG.
+into the program), every size the desktop entry installs as PNG, and the same
+picture as SVG for any other size.
 
     python3 assets/make_icons.py      (writes into assets/)
 """
@@ -106,8 +107,83 @@ def write_png(rows, path):
         f.write(chunk(b'IEND', b''))
 
 
+# The SVG's own units: a square of this many, like the largest PNG.
+SVG_SIZE = 256
+# Corners of the shaded bands of a ball's outline.
+SVG_OUTLINE_POINTS = 96
+
+
+def lit_at(nx, ny):
+    """The light on a ball's visible surface over (nx, ny) of the unit disc."""
+    nz = math.sqrt(max(0.0, 1.0 - nx * nx - ny * ny))
+    return -0.45 * nx - 0.55 * ny + 0.70 * nz
+
+
+def lit_band_outline(threshold):
+    """The outline of the part of the unit disc where the light exceeds
+    `threshold`, as points of the disc: along rays from the brightest point,
+    the first point that is darker, or the disc's edge."""
+    peak = (-0.45 / 0.9975, -0.55 / 0.9975)
+    points = []
+    for k in range(SVG_OUTLINE_POINTS):
+        angle = 2.0 * math.pi * k / SVG_OUTLINE_POINTS
+        dx, dy = math.cos(angle), math.sin(angle)
+        reach = 0.0
+        while True:
+            step = reach + 1.0 / 512
+            x, y = peak[0] + dx * step, peak[1] + dy * step
+            if x * x + y * y > 1.0 or lit_at(x, y) <= threshold:
+                break
+            reach = step
+        points.append((peak[0] + dx * reach, peak[1] + dy * reach))
+    return points
+
+
+def write_svg(path):
+    """The picture of sample() in shapes, drawn in the reverse of the order
+    in which sample() tests them."""
+    unit = SVG_SIZE
+
+    def colour(index):
+        return '#%02X%02X%02X' % PALETTE[index]
+
+    def num(value):
+        return ('%.3f' % (value * unit)).rstrip('0').rstrip('.')
+
+    shapes = ['<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' %
+              (num(0.04), num(0.04), num(0.92), num(0.92), colour(1))]
+    for g in (0.14, 0.38, 0.62, 0.86):
+        shapes.append('<path d="M%s %sV%sM%s %sH%s" stroke="%s" stroke-width="%s"/>' %
+                      (num(g), num(0.04), num(0.90), num(0.04), num(g), num(0.90),
+                       colour(14), num(1.0 / 256)))
+    shapes.append('<path d="M%s %sH%sV%sH%sV%sH%sZ" fill="%s"/>' %
+                  (num(0.90), num(0.04), num(0.96), num(0.96), num(0.04), num(0.90),
+                   num(0.90), colour(2)))
+    for (cx, cy), _ in BALLS:
+        shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' %
+                      (num(cx + 0.05), num(cy + 0.05), num(RADIUS), colour(15)))
+    for (cx, cy), (dark, mid, light) in BALLS:
+        shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' %
+                      (num(cx), num(cy), num(RADIUS), colour(dark)))
+        for threshold, index in ((0.25, mid), (0.75, light)):
+            corners = ' '.join('%s,%s' % (num(cx + RADIUS * x), num(cy + RADIUS * y))
+                               for x, y in lit_band_outline(threshold))
+            shapes.append('<polygon points="%s" fill="%s"/>' % (corners, colour(index)))
+        shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' %
+                      (num(cx - 0.35 * RADIUS), num(cy - 0.35 * RADIUS),
+                       num(math.sqrt(0.06) * RADIUS), colour(13)))
+    with open(path, 'w') as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
+        f.write('<!-- SPDX-License-Identifier: MIT -->\n<!-- Made by make_icons.py. -->\n')
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+                'viewBox="0 0 %d %d">\n' % (unit, unit, unit, unit))
+        f.write(''.join('  %s\n' % shape for shape in shapes))
+        f.write('</svg>\n')
+
+
 def main():
-    for size in (16, 32, 48, 64, 128, 256):
+    write_svg(os.path.join(HERE, 'icon.svg'))
+    for size in (16, 24, 32, 48, 64, 128, 256):
         rows = draw(size)
         write_png(rows, os.path.join(HERE, 'icon%d.png' % size))
         if size in (16, 32):
