@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/drag_band.h"
 #include "app/event_routing.h"
 #include "app/hosted_viewer.h"
 #include "scene/main_form_layout.h"
@@ -25,6 +26,8 @@ void SdlFormHost::DestroyTitleForm() {
 
 void SdlFormHost::CreateMainWindow() {
   main_window_ = std::make_unique<MainWindow>();
+  main_window_drag_ = std::make_unique<WindowDrag>(
+      main_window_->Window().Get(), [this](int x, int y) { return IsDragPoint(x, y); });
 }
 
 void SdlFormHost::SetMainForm(TMainForm& form) {
@@ -88,6 +91,11 @@ void SdlFormHost::OnExposed(std::uint32_t window) {
       main_window_->PaintBevel();
     }
   }
+}
+
+bool SdlFormHost::IsDragPoint(int x, int y) {
+  if (!InDragBand(x, y)) return false;
+  return viewer_ == nullptr || viewer_->GetPickedObject(x, y) == nullptr;
 }
 
 void SdlFormHost::OnViewerReleased() {

@@ -18,6 +18,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/key_state.h"
 #include "platform/runtime/sdl_event_source.h"
+#include "platform/window/window_drag.h"
 
 namespace velmoran {
 
@@ -34,7 +35,8 @@ class SdlFormHost : public FormHost {
   // Hides the splash window and destroys it.
   void DestroyTitleForm();
 
-  // Creates the main window, hidden. Throws std::runtime_error on failure.
+  // Creates the main window, hidden, which a drag on the empty band along
+  // the top of its view moves. Throws std::runtime_error on failure.
   void CreateMainWindow();
   // From now on the main window's events go to `form` (which must outlive
   // the host's message loop). REQUIRES: CreateMainWindow has run.
@@ -58,6 +60,11 @@ class SdlFormHost : public FormHost {
  private:
   void OnExposed(std::uint32_t window);
   void OnViewerReleased();
+  // Whether a left-button press at (x, y) of the main window moves it: in
+  // the top band, where the view shows no object. The band is empty as the
+  // stored camera sees the scene; the pick keeps every object clickable
+  // where the arrow keys have moved the camera.
+  bool IsDragPoint(int x, int y);
 
   SdlEventSource events_;
   SystemClock clock_;
@@ -65,6 +72,7 @@ class SdlFormHost : public FormHost {
   KeyState keys_;
   std::unique_ptr<TTitleForm> title_form_;
   std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<WindowDrag> main_window_drag_;
   // The view while the form holds it; frames are drawn only once the window
   // is on the screen, as nobody sees those of a hidden window.
   GlViewer* viewer_ = nullptr;

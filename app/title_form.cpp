@@ -13,7 +13,9 @@
 namespace velmoran {
 
 TTitleForm::TTitleForm()
-    : window_("TitleForm", kTitleFormWidth, kTitleFormHeight, 0),
+    // The splash is no window to switch to: it stays out of the task bar
+    // and the window switcher.
+    : window_("TitleForm", kTitleFormWidth, kTitleFormHeight, SDL_WINDOW_SKIP_TASKBAR),
       Image1(LoadSplashPicture(SplashPictureJpeg(), std::cerr)) {}
 
 void TTitleForm::ShowAndPaint() {

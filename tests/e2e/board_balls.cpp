@@ -82,9 +82,11 @@ std::vector<BallSeen> BallsInPicture(const Image& shot) {
     for (int z = 1; z <= 10; ++z) {
       const Vec3 centre{static_cast<float>(XCentres[x]), 1.0f, static_cast<float>(ZCentres[z])};
       const PixelPoint p = WorldToPixel(view, centre);
-      const Rgb c = MedianAround(shot, static_cast<int>(p.x), static_cast<int>(p.y));
+      const int px = static_cast<int>(p.x);
+      const int py = static_cast<int>(p.y);
+      const Rgb c = MedianAround(shot, px, py);
       if (IsBoard(c) || IsBackground(c) || IsGridLine(c)) continue;
-      balls.push_back({x, z, ColourName(c)});
+      balls.push_back({x, z, ColourName(c), px, py});
     }
   }
   return balls;

@@ -14,7 +14,8 @@ namespace velmoran {
 struct BallSeen {
   int x_index;
   int z_index;
-  std::string colour;  // "red", "yellow", "blue", "aqua", "fuchsia", "lime", "white" or "unknown"
+  std::string colour;    // "red", "yellow", "blue", "aqua", "fuchsia", "lime", "white" or "unknown"
+  int pixel_x, pixel_y;  // where the ball's centre shows
 };
 
 // Every cell whose ball centre shows neither the board, a grid line nor the

@@ -15,6 +15,7 @@
 #include "assets/built_in_pictures.h"
 #include "board_balls.h"
 #include "game_process.h"
+#include "game_screen.h"
 #include "platform/image/jpeg_codec.h"
 #include "platform/render/view_geometry.h"
 #include "scene/main_form_layout.h"
@@ -22,10 +23,6 @@
 
 namespace velmoran {
 namespace {
-
-constexpr char kBinary[] = VELMORAN_BINARY;
-constexpr Seconds kStartLimit{60};
-constexpr Seconds kExitLimit{30};
 
 double Ms(SteadyTime from, SteadyTime to) {
   return Seconds(to - from).count() * 1000.0;
@@ -71,14 +68,6 @@ double MeanDifference(const Image& a, const Image& b) {
   return sum / static_cast<double>(a.pixels.size());
 }
 
-// Whether the view has drawn its first frame: its corner shows the
-// background colour.
-bool ShowsTheScene(const Image& shot) {
-  if (shot.Empty()) return false;
-  const std::uint8_t* p = &shot.pixels[(2 * static_cast<std::size_t>(shot.width) + 2) * 3];
-  return std::abs(p[0] - 58) + std::abs(p[1] - 110) + std::abs(p[2] - 165) < 12;
-}
-
 // The timeline as text, for failure messages.
 std::string Describe(const std::vector<MapChange>& timeline) {
   std::string text;
@@ -89,10 +78,6 @@ std::string Describe(const std::vector<MapChange>& timeline) {
   return text;
 }
 
-bool ExitedWith(int status, int code) {
-  return WIFEXITED(status) && WEXITSTATUS(status) == code;
-}
-
 TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
   XWatch x;
   GameProcess game(kBinary);
@@ -101,6 +86,11 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
   ASSERT_TRUE(x.WaitFor([&] { return (splash = x.MappedNamed("TitleForm")) != 0; }, kStartLimit));
   const SteadyTime splash_mapped = std::chrono::steady_clock::now();
   ExpectCentred(x, splash, kTitleFormWidth, kTitleFormHeight);
+  // The splash is no window to switch to; the main window is.
+  const std::string kSkipTaskbar = "_NET_WM_STATE_SKIP_TASKBAR";
+  const std::vector<std::string> splash_state = x.WmState(splash);
+  EXPECT_NE(std::find(splash_state.begin(), splash_state.end(), kSkipTaskbar), splash_state.end())
+      << "the splash would show in the task bar";
   const Image expected = ExpectedSplash();
   double difference = 255.0;
   // Painting follows the map at once; the splash stays up far longer.
@@ -117,6 +107,9 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
   const SteadyTime main_mapped = std::chrono::steady_clock::now();
   ExpectCentred(x, main, kMainFormWidth, kMainFormHeight);
+  const std::vector<std::string> main_state = x.WmState(main);
+  EXPECT_EQ(std::find(main_state.begin(), main_state.end(), kSkipTaskbar), main_state.end())
+      << "the main window would be missing from the task bar";
   EXPECT_EQ(x.ClassOf(main), std::make_pair(std::string("velmoran"), std::string("velmoran")))
       << "the desktop entry is found by this class";
   EXPECT_EQ(x.IconSizes(main), (std::vector<std::string>{"16x16", "32x32"}));
@@ -171,15 +164,6 @@ std::pair<int, int> SymbolPixel(const Image& shot, SpaceText* MainFormLayout::*s
   }
   ADD_FAILURE() << "no " << symbol.Name() << " to be seen";
   return {0, 0};
-}
-
-void RunTool(const std::string& command) {
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-void Click(Window window, std::pair<int, int> at) {
-  RunTool("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(at.first) +
-          " " + std::to_string(at.second) + " click 1");
 }
 
 TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {

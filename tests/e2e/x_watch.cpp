@@ -203,6 +203,30 @@ std::vector<std::string> XWatch::IconSizes(Window window) const {
   return sizes;
 }
 
+std::vector<std::string> XWatch::WmState(Window window) const {
+  const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<std::string> names;
+  if (XGetWindowProperty(display_, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                         &after, &data) != Success ||
+      data == nullptr) {
+    return names;
+  }
+  const auto* atoms = reinterpret_cast<const Atom*>(data);
+  for (unsigned long i = 0; i < count; ++i) {
+    char* name = XGetAtomName(display_, atoms[i]);
+    if (name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  XFree(data);
+  return names;
+}
+
 namespace {
 
 // The position of the lowest bit of `mask` and the value of a full channel.

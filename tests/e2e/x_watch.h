@@ -68,6 +68,8 @@ class XWatch {
   std::pair<std::string, std::string> ClassOf(Window window) const;
   // The sizes of the pictures in the window's _NET_WM_ICON, as "WxH".
   std::vector<std::string> IconSizes(Window window) const;
+  // The names of the atoms in the window's _NET_WM_STATE.
+  std::vector<std::string> WmState(Window window) const;
   // What the window shows now, as RGB.
   Image Grab(Window window) const;
   // The close request of a window manager (WM_DELETE_WINDOW).

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// What the end-to-end tests share about the game on the screen: the binary
+// under test and its limits, whether the view has drawn, clicking through
+// xdotool, and reading a wait status.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <string>
+#include <utility>
+
+#include "platform/image/image.h"
+#include "x_watch.h"
+
+namespace velmoran {
+
+constexpr char kBinary[] = VELMORAN_BINARY;
+constexpr Seconds kStartLimit{60};
+constexpr Seconds kExitLimit{30};
+
+// Whether the view has drawn its first frame: its corner shows the
+// background colour.
+bool ShowsTheScene(const Image& shot);
+
+// Runs a shell command (xdotool, say); a status other than 0 fails the test.
+void RunTool(const std::string& command);
+
+// A left click at `at`, in the window's pixels.
+void Click(Window window, std::pair<int, int> at);
+
+bool ExitedWith(int status, int code);
+
+}  // namespace velmoran
