@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Two entry points over CMake. Both install what they need first.
-#   make run   builds the game and starts it
-#   make test  builds everything and runs every test
+# Entry points over CMake. Each installs what it needs first.
+#   make run         builds the game and starts it
+#   make test        builds everything and runs every test
+#   make test-linux  the same for the Linux build alone (quicker)
+#   make package     the Debian package, in $(BUILD)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test test-linux package bench clean
 
 setup:
 	bash tools/setup.sh test
@@ -23,8 +25,13 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target velmoran
 	./$(BUILD)/app/velmoran
 
-test: build
+test: test-linux
+
+test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)

@@ -25,6 +25,8 @@ test_packages=(
   python3-fonttools
   # Windows: the mingw-w64 cross-build, its libraries' build tools, Wine, NSIS.
   g++-mingw-w64-x86-64-posix mingw-w64-tools nasm meson ninja-build wine wine64 nsis zip unzip
+  # the Debian package: cpack's dependency list, lintian, the manual page
+  file lintian man-db
 )
 
 case "$group" in

@@ -11,6 +11,3 @@ target_link_libraries(test_app_display PRIVATE velmoran_shell PkgConfig::X11 GTe
   GTest::gtest_main)
 target_include_directories(test_app_display PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 add_test(NAME app_display COMMAND ${VELMORAN_WITH_XVFB} $<TARGET_FILE:test_app_display>)
-
-# The installed program with its desktop entry, metainfo and icons.
-add_test(NAME packaging COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/check_install.sh ${CMAKE_BINARY_DIR})

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the build tree, as `make package` does, and
+# checks it: its control fields, the files it holds, a version that agrees
+# with the changelog, the metainfo and the news, and lintian's verdict (no
+# error, no warning).
+#   check_deb.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "check_deb: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$scratch/cpack.log")"
+debs=("$scratch"/velmoran_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single velmoran_*.deb: ${debs[*]}"
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = velmoran ] || fail "Package is $(field Package)"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+depends=$(field Depends)
+for needed in libsdl2-2.0-0 libepoxy0 fonts-liberation2 fonts-dejavu-core; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -gt 3 ] || fail "no extended description: $description"
+
+# One version everywhere: the package, the top of the changelog, the newest
+# release of the metainfo and of the news.
+version=$(field Version)
+changelog_version=$(sed -n '1s/^velmoran (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")
+metainfo_version=$(grep -o '<release version="[^"]*"' "$source_dir/packaging/org.velmoran.velmoran.metainfo.xml" |
+  head -n1 | cut -d'"' -f2)
+news_version=$(sed -n 's/^## \([^ ]*\) .*/\1/p' "$source_dir/NEWS.md" | head -n1)
+for other in "$changelog_version" "$metainfo_version" "$news_version"; do
+  [ "$other" = "$version" ] ||
+    fail "versions differ: package $version, changelog $changelog_version, metainfo $metainfo_version, NEWS.md $news_version"
+done
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$scratch/files"
+for path in /usr/games/velmoran /usr/share/man/man6/velmoran.6.gz \
+  /usr/share/applications/velmoran.desktop /usr/share/metainfo/org.velmoran.velmoran.metainfo.xml \
+  /usr/share/icons/hicolor/24x24/apps/velmoran.png /usr/share/icons/hicolor/scalable/apps/velmoran.svg \
+  /usr/share/doc/velmoran/copyright /usr/share/doc/velmoran/changelog.gz; do
+  grep -qx "$path" "$scratch/files" || fail "the package lacks $path"
+done
+dpkg-deb -x "$deb" "$scratch/root"
+file "$scratch/root/usr/games/velmoran" | grep -q ', stripped' || fail "the program is not stripped"
+
+# Lintian as root says so on stderr; its tags go to stdout.
+lintian -I -E --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
+  fail "lintian: $(cat "$scratch/lintian" "$scratch/lintian.err")"
+if grep -E '^[EW]: ' "$scratch/lintian"; then fail "lintian found the errors and warnings above"; fi
+cat "$scratch/lintian"
+echo "check_deb: $(basename "$deb") is in order"
