@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// GoogleTest before Xlib, whose macros (None, Bool) clash with its names.
+// Kept free of GoogleTest: Xlib's macros (None, Bool) clash with its names.
 #include "game_screen.h"
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace velmoran {
 
@@ -16,7 +16,7 @@ bool ShowsTheScene(const Image& shot) {
 }
 
 void RunTool(const std::string& command) {
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 
 void Click(Window window, std::pair<int, int> at) {

@@ -22,7 +22,8 @@ constexpr Seconds kExitLimit{30};
 // background colour.
 bool ShowsTheScene(const Image& shot);
 
-// Runs a shell command (xdotool, say); a status other than 0 fails the test.
+// Runs a shell command (xdotool, say); a status other than 0 throws
+// std::runtime_error naming the command, which fails the test.
 void RunTool(const std::string& command);
 
 // A left click at `at`, in the window's pixels.
