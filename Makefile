@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Entry points over CMake. Each installs what it needs first.
 #   make run         builds the game and starts it
-#   make test        builds everything and runs every test
-#   make test-linux  the same for the Linux build alone (quicker)
-#   make package     the Debian package, in $(BUILD)
+#   make test          builds everything and runs every test, Linux and Windows
+#   make test-linux    the Linux build's tests alone (quicker, for daily work)
+#   make package       the Debian package, in $(BUILD)
+#   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
+#   make test-windows  the Windows build's tests alone, under Xvfb and Wine
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test test-linux package bench clean
+.PHONY: setup configure build run test test-linux package bench clean \
+	windows-build test-windows
 
 setup:
 	bash tools/setup.sh test
@@ -25,7 +29,7 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target velmoran
 	./$(BUILD)/app/velmoran
 
-test: test-linux
+test: test-linux test-windows
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -33,8 +37,25 @@ test-linux: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Cross-built with mingw-w64 against the Windows libraries that
+# tools/deps/build.sh makes from Debian's sources (reused while complete).
+# A new prefix means a fresh cache: what CMake found in the old one is gone.
+windows-build: setup
+	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh windows | tail -n 1) && \
+	used=$$(cat $(WINDOWS_BUILD)/deps-prefix 2>/dev/null || true) && \
+	cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WINDOWS_BUILD) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORAN_DEPS_PREFIX="$$prefix" \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON && \
+	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# One X server and one Wine prefix (kept in the build tree) for the whole run.
+test-windows: windows-build
+	tests/windows/with_wine.sh $(WINDOWS_BUILD)/wine-prefix \
+		ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

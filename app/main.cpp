@@ -4,13 +4,17 @@
 // failure while the windows, the view or the game are being set up is
 // reported on stderr and in a message box, and the process ends with status
 // 1; otherwise it ends with status 0 when the loop has ended.
+#include <SDL.h>
+
 #include <exception>
 
 #include "app/start_order.h"
 #include "platform/runtime/application.h"
 #include "platform/window/sdl_video.h"
 
-int main() {
+// SDL's entry point takes the arguments (SDL.h renames main for systems
+// that start a program elsewhere, such as WinMain on Windows).
+int main(int /*argc*/, char* /*argv*/[]) {
   try {
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();

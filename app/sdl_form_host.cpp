@@ -73,8 +73,8 @@ uint32_t SdlFormHost::RandomSeed() {
   // Milliseconds since local midnight.
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  // std::localtime's shared result is safe here: one thread reads the clock.
+  const std::tm local = *std::localtime(&seconds);
   const long long second_of_day = (local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec;
   const long long ms_of_second =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;

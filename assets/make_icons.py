@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Draws the program's icon: three balls in a diagonal run on a light board,
 in 16 colours. Writes the two sizes the window carries as XPM (C source built
-into the program), every size the desktop entry installs as PNG, and the same
-picture as SVG for any other size.
+into the program), every size the desktop entry installs as PNG, the same
+picture as SVG for any other size, and the Windows icon resource (16, 32, 48
+and 256 pixels) as ICO.
 
     python3 assets/make_icons.py      (writes into assets/)
 """
@@ -107,6 +108,46 @@ def write_png(rows, path):
         f.write(chunk(b'IEND', b''))
 
 
+def png_rgba(rows):
+    """The picture as a true-colour PNG with alpha, the kind an ICO holds."""
+    size = len(rows)
+
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    raw = b''.join(b'\0' + b''.join(bytes(PALETTE[i] or (0, 0, 0)) + bytes([0 if i == 0 else 255])
+                                     for i in row) for row in rows)
+    return (b'\x89PNG\r\n\x1a\n' +
+            chunk(b'IHDR', struct.pack('>IIBBBBB', size, size, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+
+def dib(rows):
+    """The picture as an ICO's bitmap: 32-bit BGRA rows from the bottom, then
+    the (unused, all clear) 1-bit mask, each row padded to 4 bytes."""
+    size = len(rows)
+    header = struct.pack('<IiiHHIIiiII', 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b''.join(b''.join(bytes(reversed(PALETTE[i] or (0, 0, 0))) + bytes([0 if i == 0 else 255])
+                               for i in row) for row in reversed(rows))
+    mask_row = ((size + 31) // 32) * 4
+    return header + pixels + bytes(mask_row * size)
+
+
+def write_ico(pictures, path):
+    """An ICO of the pictures {size: rows}: bitmaps for the small sizes, PNG for
+    256 pixels, as Windows reads them."""
+    images = [(size, png_rgba(rows) if size >= 256 else dib(rows))
+              for size, rows in sorted(pictures.items())]
+    data = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in images:
+        data += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    with open(path, 'wb') as f:
+        f.write(data + b''.join(image for _, image in images))
+
+
 # The SVG's own units: a square of this many, like the largest PNG.
 SVG_SIZE = 256
 # Corners of the shaded bands of a ball's outline.
@@ -183,11 +224,15 @@ def write_svg(path):
 
 def main():
     write_svg(os.path.join(HERE, 'icon.svg'))
+    ico = {}
     for size in (16, 24, 32, 48, 64, 128, 256):
         rows = draw(size)
         write_png(rows, os.path.join(HERE, 'icon%d.png' % size))
         if size in (16, 32):
             write_xpm(rows, os.path.join(HERE, 'icon%d.xpm' % size), 'velmoran_icon%d' % size)
+        if size in (16, 32, 48, 256):
+            ico[size] = rows
+    write_ico(ico, os.path.join(HERE, 'velmoran.ico'))
 
 
 if __name__ == '__main__':

@@ -10,6 +10,9 @@
 namespace velmoran {
 
 SdlVideo::SdlVideo() {
+  // Window sizes in the layout's logical pixels, drawn at the monitor's full
+  // resolution: a hint that only SDL's Windows driver reads.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
   }

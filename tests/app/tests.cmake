@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: MIT
 velmoran_test(app LIBS velmoran_shell)
+if(NOT VELMORAN_PLATFORM STREQUAL linux)
+  return()
+endif()
 
 # The host's main window on a real X server (tests/app/display).
 file(GLOB app_display_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/app/display/*.cpp)

@@ -1,5 +1,9 @@
 # SPDX-License-Identifier: MIT
-# The real program, started by the test under a private X server.
+# The real program, started by the test under a private X server. The
+# Windows program has its own, run by the Linux build (tests/windows/).
+if(NOT VELMORAN_PLATFORM STREQUAL linux)
+  return()
+endif()
 velmoran_test(e2e LIBS velmoran_render velmoran_game velmoran_image velmoran_assets XVFB)
 if(NOT TARGET PkgConfig::X11)
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -6,7 +6,7 @@ velmoran_test(game LIBS velmoran_game)
 # way that touches a released ball, list or view fails there instead of
 # reading freed memory in silence. (A build with VELMORAN_ASAN is sanitized
 # throughout and needs no second copy.)
-if(NOT VELMORAN_ASAN)
+if(NOT VELMORAN_ASAN AND VELMORAN_PLATFORM STREQUAL linux)
   get_target_property(teardown_game_sources velmoran_game SOURCES)
   get_target_property(teardown_scenegraph_sources velmoran_scenegraph SOURCES)
   get_target_property(teardown_runtime_sources velmoran_runtime SOURCES)

@@ -4,7 +4,7 @@
 deps_packages=(libsdl2 freetype libjpeg-turbo libepoxy googletest benchmark)
 deps_toolchain="$source_dir/cmake/mingw-w64-x86_64.cmake"
 deps_inputs=("$deps_toolchain")
-deps_jobs=$(nproc)
+deps_jobs=${VELMORAN_JOBS:-$(nproc)}
 
 # Configures, builds and installs the CMake project in $1 into $2, with the
 # further cache settings given.
