@@ -6,6 +6,9 @@
 //   cmake --build build --target velmoran_render_screenshot
 //   tests/with_xvfb.sh build/assets/velmoran_render_screenshot assets/screenshot.jpg
 // (or without an X server: SDL_VIDEODRIVER=offscreen build/assets/...)
+// SDL.h names the entry point for systems that start a program elsewhere.
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 

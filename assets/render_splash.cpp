@@ -7,6 +7,9 @@
 //   cmake --build build --target velmoran_render_splash
 //   SDL_VIDEODRIVER=offscreen build/assets/velmoran_render_splash assets/splash.jpg
 // (or under an X server: tests/with_xvfb.sh build/assets/velmoran_render_splash assets/splash.jpg)
+// SDL.h names the entry point for systems that start a program elsewhere.
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
