@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/shader_header.h"
+
 namespace velmoran {
 
 GlBuffer::GlBuffer(GLenum target) : target_(target) {
@@ -42,7 +44,9 @@ std::string ProgramLog(GLuint program) {
       [](GLuint i, GLsizei n, GLsizei* l, GLchar* t) { glGetProgramInfoLog(i, n, l, t); });
 }
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* body) {
+  const std::string full_source = ShaderSource(type, body);
+  const char* source = full_source.c_str();
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -58,12 +62,12 @@ GLuint Compile(GLenum type, const char* source) {
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertex_source, const char* fragment_source,
+GlProgram::GlProgram(const char* vertex_body, const char* fragment_body,
                      const std::vector<std::string>& attributes) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertex_source);
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertex_body);
   GLuint fragment = 0;
   try {
-    fragment = Compile(GL_FRAGMENT_SHADER, fragment_source);
+    fragment = Compile(GL_FRAGMENT_SHADER, fragment_body);
   } catch (...) {
     glDeleteShader(vertex);
     throw;

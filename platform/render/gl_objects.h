@@ -4,11 +4,11 @@
 // context the object belongs to to be current.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/render/gl_api.h"
 
 namespace velmoran {
 
@@ -35,10 +35,11 @@ class GlBuffer {
 
 class GlProgram {
  public:
-  // Compiles and links the two shaders, binding attribute i of `attributes`
-  // to location i. Throws std::runtime_error with the compiler's log when a
-  // shader does not compile or the program does not link.
-  GlProgram(const char* vertex_source, const char* fragment_source,
+  // Compiles and links the two shaders, each body under the dialect's header
+  // (shader_header.h), binding attribute i of `attributes` to location i.
+  // Throws std::runtime_error with the compiler's log when a shader does not
+  // compile or the program does not link.
+  GlProgram(const char* vertex_body, const char* fragment_body,
             const std::vector<std::string>& attributes);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;

@@ -9,6 +9,7 @@
 
 #include "platform/render/gl_renderer.h"
 #include "platform/render/offscreen_target.h"
+#include "platform/window/frame_presenter.h"
 
 namespace velmoran {
 
@@ -48,7 +49,9 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
     pick_target_ = std::make_unique<OffscreenTarget>();
+    presenter_ = MakeFramePresenter(window_);
   } catch (...) {
+    presenter_.reset();
     pick_target_.reset();
     renderer_.reset();
     SDL_GL_DeleteContext(context_);
@@ -60,6 +63,7 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
 GlViewer::~GlViewer() {
   *self_ = nullptr;
   MakeCurrent();
+  presenter_.reset();
   pick_target_.reset();
   renderer_.reset();
   SDL_GL_DeleteContext(context_);
@@ -78,6 +82,12 @@ ViewGeometry GlViewer::Geometry() const {
 }
 
 bool GlViewer::Paint() {
+  // Nothing to be seen; the frame after is drawn whole, since the window
+  // system may have dropped what the window showed.
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+    whole_frame_ = true;
+    return false;
+  }
   const ViewGeometry view = Geometry();
   const uint64_t revision = scene_.TreeRevision();
   const int sizes[4] = {view.width, view.height, view.drawable_width, view.drawable_height};
@@ -90,14 +100,18 @@ bool GlViewer::Paint() {
   drawn_revision_ = revision;
   std::copy(sizes, sizes + 4, drawn_sizes_);
   MakeCurrent();
-  renderer_->DrawFrame(scene_, view, background_);
+  const int buffer_age = whole_frame_ ? 0 : presenter_->BufferAge();
+  // Until this frame is shown, what the window holds is unknown.
+  whole_frame_ = true;
+  const FrameDamage damage = renderer_->DrawFrame(scene_, view, background_, buffer_age);
   if (after_render_) {
     // The handler may destroy this viewer; then there is nothing to show.
     const std::shared_ptr<GlViewer*> self = self_;
     after_render_();
     if (*self == nullptr) return true;
   }
-  SDL_GL_SwapWindow(window_);
+  if (damage.whole || !damage.rects.empty()) presenter_->Present(damage.whole, damage.rects);
+  whole_frame_ = false;
   return true;
 }
 

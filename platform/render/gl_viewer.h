@@ -18,6 +18,7 @@
 
 namespace velmoran {
 
+class FramePresenter;
 class GlRenderer;
 class OffscreenTarget;
 
@@ -43,17 +44,23 @@ class GlViewer : public Viewer {
   GlViewer(const GlViewer&) = delete;
   GlViewer& operator=(const GlViewer&) = delete;
 
-  // Draws a frame and swaps when the scene's revision, the window's size or
-  // an Invalidate() call says that the picture on screen is stale; does
-  // nothing otherwise. Returns whether a frame was drawn. The projection
-  // follows the window's size in logical pixels, the viewport its drawable.
+  // Draws a frame and shows it when the scene's revision, the window's size
+  // or an Invalidate() call says that the picture on screen is stale; does
+  // nothing otherwise, and nothing while the window is minimized or hidden.
+  // Returns whether a frame was drawn. Only what changed since the frame the
+  // back buffer holds is drawn, and only that is shown where the window
+  // system can show part of a frame. The projection follows the window's
+  // size in logical pixels, the viewport its drawable.
   // Throws what drawing throws (std::runtime_error for a text whose font
   // cannot be loaded); that frame is not tried again until something
-  // changes. When `after_render` destroys the viewer, nothing is swapped.
+  // changes. When `after_render` destroys the viewer, nothing is shown.
   bool Paint();
-  // Makes the next Paint() draw even if the scene has not changed (after the
-  // window was exposed, say).
-  void Invalidate() { stale_ = true; }
+  // Makes the next Paint() draw and show the whole frame even if the scene
+  // has not changed (after the window was exposed, say).
+  void Invalidate() {
+    stale_ = true;
+    whole_frame_ = true;
+  }
   // A paint handler for the application's pump: it calls Paint() while this
   // viewer lives and does nothing once the viewer has been destroyed.
   std::function<void()> PaintHandler();
@@ -93,7 +100,10 @@ class GlViewer : public Viewer {
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<OffscreenTarget> pick_target_;
+  std::unique_ptr<FramePresenter> presenter_;
   bool stale_ = true;
+  // The next frame is drawn whole: what the window shows is not known.
+  bool whole_frame_ = true;
   uint64_t drawn_revision_ = 0;
   int drawn_sizes_[4] = {0, 0, 0, 0};  // logical and drawable, of the last frame
   // Shared with the paint handlers; cleared when the viewer goes.

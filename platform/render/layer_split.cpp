@@ -11,6 +11,8 @@ bool SameEntry(const LayerEntry& a, const LayerEntry& b) {
   return a.object == b.object && a.stamp == b.stamp && a.world.m == b.world.m;
 }
 
+}  // namespace
+
 bool SameEntries(const std::vector<LayerEntry>& a, const std::vector<LayerEntry>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -18,8 +20,6 @@ bool SameEntries(const std::vector<LayerEntry>& a, const std::vector<LayerEntry>
   }
   return true;
 }
-
-}  // namespace
 
 LayerSplit::LayerSplit(int dynamic_frames) : dynamic_frames_(dynamic_frames) {}
 

@@ -20,6 +20,10 @@ struct LayerEntry {
   Mat4 world;      // where its parents put it
 };
 
+// Whether both list the same objects in the same order with the same stamps
+// and matrices.
+bool SameEntries(const std::vector<LayerEntry>& a, const std::vector<LayerEntry>& b);
+
 class LayerSplit {
  public:
   // An object counts as dynamic during the `dynamic_frames` frames that

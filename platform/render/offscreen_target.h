@@ -5,7 +5,7 @@
 // put. Every call needs the GL context it was made in to be current.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl_api.h"
 
 namespace velmoran {
 

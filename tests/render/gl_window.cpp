@@ -58,6 +58,17 @@ FrameImage FrameImage::Read(GLenum buffer, int width, int height) {
   return image;
 }
 
+FrameDifference FrameImage::Compare(const FrameImage& a, const FrameImage& b) {
+  FrameDifference worst;
+  for (int y = 0; y < a.height_; ++y) {
+    for (int x = 0; x < a.width_; ++x) {
+      const int level = MaxChannelDifference(a.At(x, y), b.At(x, y));
+      if (level > worst.level) worst = {level, x, y};
+    }
+  }
+  return worst;
+}
+
 Rgb FrameImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) {
     ADD_FAILURE() << "pixel (" << x << ", " << y << ") lies outside the frame";

@@ -49,6 +49,12 @@ struct Rgb {
 Rgb ToRgb(const Color4& c);
 int MaxChannelDifference(const Rgb& a, const Rgb& b);
 
+// The largest channel difference between two frames, and where it is.
+struct FrameDifference {
+  int level = 0;
+  int x = 0, y = 0;
+};
+
 class FrameImage {
  public:
   // Reads the colour buffer `buffer` (GL_BACK, GL_FRONT) of the bound
@@ -61,6 +67,8 @@ class FrameImage {
   // The pixel at (x, y) from the top-left corner.
   Rgb At(int x, int y) const;
   bool operator==(const FrameImage& other) const { return rgba_ == other.rgba_; }
+  // How far `a` and `b`, of one size, differ at worst.
+  static FrameDifference Compare(const FrameImage& a, const FrameImage& b);
   bool Empty() const { return rgba_.empty(); }
 
  private:

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The renderer's cached picture of the objects that stay put: frames drawn
-// over it must match, pixel for pixel, frames drawn from nothing by a fresh
-// renderer, whatever changed; and the picture is drawn again only when what
-// it shows changed.
+// The renderer's cached picture of the objects that stay put, and frames that
+// draw only what changed since the frame the back buffer holds: either way a
+// frame must match, pixel for pixel, the frame a fresh renderer draws from
+// nothing, whatever changed; the picture is drawn again only when what it
+// shows changed, and a frame into a known back buffer draws little more than
+// what moved.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include "gl_window.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/scene/sphere.h"
 #include "scene/main_form_layout.h"
 
@@ -19,24 +22,9 @@ namespace {
 
 constexpr int kWidth = kMainFormWidth, kHeight = kMainFormHeight;
 
-// The largest channel difference between two frames, and where it is.
-struct FrameDifference {
-  int level = 0;
-  int x = 0, y = 0;
-};
-
-FrameDifference Compare(const FrameImage& a, const FrameImage& b) {
-  FrameDifference worst;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const int level = MaxChannelDifference(a.At(x, y), b.At(x, y));
-      if (level > worst.level) worst = {level, x, y};
-    }
-  }
-  return worst;
-}
-
-class LayerCache : public ::testing::Test {
+// The renderer under test is told, frame after frame, that the back buffer
+// holds nothing known (0) or the frame it drew last (1).
+class LayerCache : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     window_ = std::make_unique<GlWindow>(kWidth, kHeight);
@@ -58,16 +46,22 @@ class LayerCache : public ::testing::Test {
   ViewGeometry View() const {
     return MakeViewGeometry(*layout_.GLCamera1, kWidth, kHeight, kWidth, kHeight);
   }
-  // The frame the renderer under test draws now.
+  // The frame the renderer under test draws now, into the window's back
+  // buffer, which nothing else draws into.
   FrameImage DrawCached() {
-    renderer_->DrawFrame(*layout_.GLScene1, View(), kBackgroundColor);
+    last_damage_ = renderer_->DrawFrame(*layout_.GLScene1, View(), background_, GetParam());
     return FrameImage::Read(GL_BACK, kWidth, kHeight);
   }
-  // The same frame drawn by a renderer that has seen nothing before.
+  // The same frame drawn by a renderer that has seen nothing before, off
+  // screen.
   FrameImage DrawFresh() {
+    OffscreenTarget target;
+    target.Bind(kWidth, kHeight);
     GlRenderer fresh;
-    fresh.DrawFrame(*layout_.GLScene1, View(), kBackgroundColor);
-    return FrameImage::Read(GL_BACK, kWidth, kHeight);
+    fresh.DrawFrame(*layout_.GLScene1, View(), background_);
+    FrameImage image = FrameImage::Read(GL_COLOR_ATTACHMENT0, kWidth, kHeight);
+    OffscreenTarget::Unbind();
+    return image;
   }
   void TurnSymbols() {
     layout_.SpaceText1->Turn(7);
@@ -87,9 +81,11 @@ class LayerCache : public ::testing::Test {
   std::unique_ptr<GlRenderer> renderer_;
   MainFormLayout layout_;
   Sphere* balls_[10] = {};
+  Color4 background_ = kBackgroundColor;
+  FrameDamage last_damage_;
 };
 
-TEST_F(LayerCache, FramesOverTheCachedPictureMatchFramesDrawnFromNothing) {
+TEST_P(LayerCache, FramesOverTheCachedPictureMatchFramesDrawnFromNothing) {
   struct Row {
     std::string what;
     std::function<void()> change;
@@ -123,6 +119,14 @@ TEST_F(LayerCache, FramesOverTheCachedPictureMatchFramesDrawnFromNothing) {
        true},
       {"the light moves",
        [&] { layout_.GLLightSource1->SetY(layout_.GLLightSource1->Position().y - 2); }, true},
+      {"the restart text shows", [&] { layout_.SpaceText6->SetVisible(true); }, false},
+      {"a ball grows", [&] { balls_[7]->SetRadius(0.3f); }, true},
+      {"the title is hidden", [&] { layout_.SpaceText3->SetVisible(false); }, true},
+      {"the background colour changes",
+       [&] {
+         background_ = {0.5f, 0.2f, 0.1f, 1.0f};
+       },
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -132,17 +136,17 @@ TEST_F(LayerCache, FramesOverTheCachedPictureMatchFramesDrawnFromNothing) {
     row.change();
     const FrameImage cached = DrawCached();
     EXPECT_EQ(renderer_->StaticLayersDrawn() - layers, row.picture_redrawn ? 1 : 0);
-    const FrameDifference d = Compare(cached, DrawFresh());
+    const FrameDifference d = FrameImage::Compare(cached, DrawFresh());
     EXPECT_LE(d.level, 1) << "at (" << d.x << ", " << d.y << ")";
     // The frame after, with the changed object drawn over the picture.
     TurnSymbols();
-    const FrameDifference next = Compare(DrawCached(), DrawFresh());
+    const FrameDifference next = FrameImage::Compare(DrawCached(), DrawFresh());
     EXPECT_LE(next.level, 1) << "next frame, at (" << next.x << ", " << next.y << ")";
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(LayerCache, ObjectsThatKeepChangingNeverCostANewPicture) {
+TEST_P(LayerCache, ObjectsThatKeepChangingNeverCostANewPicture) {
   Settle();
   const int layers = renderer_->StaticLayersDrawn();
   for (int i = 0; i < 20; ++i) {
@@ -152,27 +156,85 @@ TEST_F(LayerCache, ObjectsThatKeepChangingNeverCostANewPicture) {
   }
   // The ball's first move takes it out of the picture; then nothing more.
   EXPECT_EQ(renderer_->StaticLayersDrawn() - layers, 1);
-  const FrameDifference d = Compare(DrawCached(), DrawFresh());
+  const FrameDifference d = FrameImage::Compare(DrawCached(), DrawFresh());
   EXPECT_LE(d.level, 1) << "at (" << d.x << ", " << d.y << ")";
 }
 
-TEST_F(LayerCache, AMovingCameraDrawsWholeFramesUntilItStops) {
+TEST_P(LayerCache, AMovingCameraDrawsWholeFramesUntilItStops) {
   Settle();
   const int layers = renderer_->StaticLayersDrawn();
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     TurnSymbols();
     layout_.GLCamera1->SetX(layout_.GLCamera1->Position().x + 0.2f);
-    const FrameDifference d = Compare(DrawCached(), DrawFresh());
+    const FrameDifference d = FrameImage::Compare(DrawCached(), DrawFresh());
     EXPECT_LE(d.level, 1) << "at (" << d.x << ", " << d.y << ")";
   }
   // Only the first step of the camera used a new picture.
   EXPECT_EQ(renderer_->StaticLayersDrawn() - layers, 1);
   TurnSymbols();
-  const FrameDifference stopped = Compare(DrawCached(), DrawFresh());
+  const FrameDifference stopped = FrameImage::Compare(DrawCached(), DrawFresh());
   EXPECT_LE(stopped.level, 1) << "at (" << stopped.x << ", " << stopped.y << ")";
   EXPECT_EQ(renderer_->StaticLayersDrawn() - layers, 2);
 }
+
+TEST(LayerCacheDamage, AFrameIntoTheLastFrameDrawsOnlyWhatChanged) {
+  GlWindow window(kWidth, kHeight);
+  ASSERT_NE(window.window(), nullptr);
+  GlContext context(window.window());
+  GlRenderer renderer;
+  MainFormLayout layout = LoadMainFormLayout();
+  auto* ball = layout.Cube1->AddChild(std::make_unique<Sphere>());
+  ball->SetPosition({0.7f, 1.0f, 2.2f});
+  ball->SetRadius(0.48f);
+  struct Row {
+    std::string what;
+    std::function<void()> change;
+    int age;
+    bool whole;
+    long most_pixels;  // of the rectangles drawn, when not whole
+  };
+  const long all = static_cast<long>(kWidth) * kHeight;
+  const Row rows[] = {
+      {"the first frame", [] {}, 1, true, all},
+      {"nothing changes", [] {}, 1, false, 0},
+      {"the symbols turn",
+       [&] {
+         layout.SpaceText1->Turn(5);
+         layout.SpaceText2->Turn(5);
+       },
+       1, false, all / 20},
+      {"the ball bounces", [&] { ball->SetY(1.05f); }, 1, false, all / 50},
+      {"the ball bounces, back buffer unknown", [&] { ball->SetY(1.1f); }, 0, true, all},
+      {"the ball bounces, back buffer two frames old", [&] { ball->SetY(1.15f); }, 2, false,
+       all / 40},
+      {"the back buffer is older than what is remembered", [&] { ball->SetY(1.2f); }, 9, true, all},
+      {"the camera moves", [&] { layout.GLCamera1->SetX(0.2f); }, 1, true, all},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.change();
+    const ViewGeometry view = MakeViewGeometry(*layout.GLCamera1, kWidth, kHeight, kWidth, kHeight);
+    const FrameDamage damage =
+        renderer.DrawFrame(*layout.GLScene1, view, kBackgroundColor, row.age);
+    EXPECT_EQ(damage.whole, row.whole);
+    long pixels = 0;
+    for (const PixelRect& r : damage.rects) pixels += r.Area();
+    if (row.whole) {
+      ASSERT_EQ(damage.rects.size(), 1u);
+      EXPECT_TRUE((damage.rects[0] == PixelRect{0, 0, kWidth, kHeight}));
+    } else {
+      EXPECT_LE(pixels, row.most_pixels);
+      EXPECT_EQ(damage.rects.empty(), row.most_pixels == 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BackBuffer, LayerCache, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == 0 ? std::string("Unknown")
+                                                  : std::string("LastFrame");
+                         });
 
 }  // namespace
 }  // namespace velmoran

@@ -14,7 +14,7 @@
 namespace velmoran {
 namespace {
 
-TEST(GlRenderer, ChangingTextsReusesTheUploadedGlyphs) {
+TEST(GlRenderer, ChangingTextsReusesTheBuiltGlyphs) {
   GlWindow window(kMainFormWidth, kMainFormHeight);
   ASSERT_NE(window.window(), nullptr);
   GlContext context(window.window());
@@ -24,17 +24,19 @@ TEST(GlRenderer, ChangingTextsReusesTheUploadedGlyphs) {
                                              kMainFormWidth, kMainFormHeight);
   renderer.DrawFrame(*layout.GLScene1, view, kBackgroundColor);
   const int built = renderer.Glyphs().GlyphsBuilt();
-  const int uploaded = renderer.GlyphSetsUploaded();
-  // "Arial", "Wingdings" and "Arial Black" with extrusion 1 (the hidden text
-  // shares the last), and "Arial" with 0.2.
-  EXPECT_EQ(uploaded, 3);
+  // The five visible texts, each laid out once.
+  EXPECT_EQ(renderer.TextMeshesBuilt(), 5);
+  int laid_out = renderer.TextMeshesBuilt();
   for (const char* score : {"1", "25", "100", "9876543210"}) {
     SCOPED_TRACE(score);
     layout.SpaceText5->SetText(score);
-    layout.SpaceText6->SetVisible(!layout.SpaceText6->Visible());
+    const bool restart_shows = !layout.SpaceText6->Visible();
+    layout.SpaceText6->SetVisible(restart_shows);
     renderer.DrawFrame(*layout.GLScene1, view, kBackgroundColor);
     EXPECT_EQ(renderer.Glyphs().GlyphsBuilt(), built);
-    EXPECT_EQ(renderer.GlyphSetsUploaded(), uploaded);
+    // The score again, and the restart text the first time it shows.
+    laid_out += score == std::string("1") ? 2 : 1;
+    EXPECT_EQ(renderer.TextMeshesBuilt(), laid_out);
   }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

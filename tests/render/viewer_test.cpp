@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -216,6 +217,77 @@ TEST_F(LayoutView, PaintHandlerDrawsNothingOnceTheViewerIsGone) {
   layout_.SpaceText5->SetText("4");
   paint();
   EXPECT_EQ(frames_, 2);
+}
+
+TEST_F(LayoutView, FramesShownInPartShowWhatAWholeFrameShows) {
+  Sphere* ball = AddBall("Sphere55", -0.7f, -0.7f, {1, 0, 0, 1});
+  ASSERT_TRUE(viewer_->Paint());
+  struct Row {
+    std::string what;
+    std::function<void()> change;
+  };
+  const Row rows[] = {
+      {"the symbols turn",
+       [&] {
+         layout_.SpaceText1->Turn(3);
+         layout_.SpaceText2->Turn(3);
+       }},
+      {"the ball bounces", [&] { ball->SetY(1.2f); }},
+      {"the score changes", [&] { layout_.SpaceText5->SetText("15"); }},
+      {"the ball goes", [&] { layout_.Cube1->DestroyChild(ball); }},
+      {"the restart text shows", [&] { layout_.SpaceText6->SetVisible(true); }},
+      {"the camera moves", [&] { layout_.GLCamera1->SetX(0.3f); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    row.change();
+    ASSERT_TRUE(viewer_->Paint());
+    const FrameImage shown = FrameImage::ReadWindow(window_->window());
+    viewer_->Invalidate();
+    ASSERT_TRUE(viewer_->Paint());
+    // Within the rounding by which the cached picture and a frame drawn
+    // from nothing may differ, as the renderer's own tests allow.
+    const FrameDifference d = FrameImage::Compare(FrameImage::ReadWindow(window_->window()), shown);
+    EXPECT_LE(d.level, 1) << "at (" << d.x << ", " << d.y << ")";
+  }
+}
+
+TEST_F(LayoutView, OnlyTheChangedPartOfAFrameIsShown) {
+  // Mark the back buffer's bottom-left corner, far from the symbols: a
+  // frame that shows only what changed leaves the window's corner alone.
+  const Rgb corner_before = FrameImage::ReadWindow(window_->window()).At(2, kMainFormHeight - 3);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 8, 8);
+  glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  layout_.SpaceText1->Turn(3);
+  ASSERT_TRUE(viewer_->Paint());
+  const Rgb corner = FrameImage::ReadWindow(window_->window()).At(2, kMainFormHeight - 3);
+  EXPECT_EQ(MaxChannelDifference(corner, corner_before), 0)
+      << "the window shows " << corner.r << ", " << corner.g << ", " << corner.b;
+  // A whole frame mends the mark.
+  viewer_->Invalidate();
+  ASSERT_TRUE(viewer_->Paint());
+  EXPECT_EQ(MaxChannelDifference(frame_.At(2, kMainFormHeight - 3), corner_before), 0);
+}
+
+TEST_F(LayoutView, NothingIsDrawnWhileTheWindowIsHidden) {
+  SDL_HideWindow(window_->window());
+  layout_.SpaceText5->SetText("7");
+  EXPECT_FALSE(viewer_->Paint());
+  layout_.SpaceText1->Turn(3);
+  EXPECT_FALSE(viewer_->Paint());
+  EXPECT_EQ(frames_, 1);
+  SDL_ShowWindow(window_->window());
+  ASSERT_TRUE(viewer_->Paint());
+  EXPECT_EQ(frames_, 2);
+  // Shown again, the window gets the whole frame.
+  const FrameImage shown = FrameImage::ReadWindow(window_->window());
+  viewer_->Invalidate();
+  ASSERT_TRUE(viewer_->Paint());
+  const FrameDifference d = FrameImage::Compare(FrameImage::ReadWindow(window_->window()), shown);
+  EXPECT_LE(d.level, 1) << "at (" << d.x << ", " << d.y << ")";
 }
 
 TEST_F(LayoutView, ChangingTheScoreMovesItsPixelsOnly) {
