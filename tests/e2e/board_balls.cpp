@@ -73,17 +73,23 @@ std::string ColourName(const Rgb& c) {
 
 }  // namespace
 
+std::pair<int, int> CellPixel(int x_index, int z_index, float height) {
+  static const ViewGeometry view = [] {
+    const MainFormLayout layout = LoadMainFormLayout();
+    return MakeViewGeometry(*layout.GLCamera1, kMainFormWidth, kMainFormHeight, kMainFormWidth,
+                            kMainFormHeight);
+  }();
+  const Vec3 point{static_cast<float>(XCentres[x_index]), height,
+                   static_cast<float>(ZCentres[z_index])};
+  const PixelPoint p = WorldToPixel(view, point);
+  return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
 std::vector<BallSeen> BallsInPicture(const Image& shot) {
-  const MainFormLayout layout = LoadMainFormLayout();
-  const ViewGeometry view = MakeViewGeometry(*layout.GLCamera1, kMainFormWidth, kMainFormHeight,
-                                             kMainFormWidth, kMainFormHeight);
   std::vector<BallSeen> balls;
   for (int x = 1; x <= 10; ++x) {
     for (int z = 1; z <= 10; ++z) {
-      const Vec3 centre{static_cast<float>(XCentres[x]), 1.0f, static_cast<float>(ZCentres[z])};
-      const PixelPoint p = WorldToPixel(view, centre);
-      const int px = static_cast<int>(p.x);
-      const int py = static_cast<int>(p.y);
+      const auto [px, py] = CellPixel(x, z, 1.0f);
       const Rgb c = MedianAround(shot, px, py);
       if (IsBoard(c) || IsBackground(c) || IsGridLine(c)) continue;
       balls.push_back({x, z, ColourName(c), px, py});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/image/image.h"
@@ -17,6 +18,13 @@ struct BallSeen {
   std::string colour;    // "red", "yellow", "blue", "aqua", "fuchsia", "lime", "white" or "unknown"
   int pixel_x, pixel_y;  // where the ball's centre shows
 };
+
+// The height of the board box's top face, where a click on a cell lands.
+constexpr float kBoardTopHeight = 0.5f;
+
+// The pixel that shows the point above the centre of cell (x_index,
+// z_index) at `height`, as the stored camera sees it at 582 x 431.
+std::pair<int, int> CellPixel(int x_index, int z_index, float height);
 
 // Every cell whose ball centre shows neither the board, a grid line nor the
 // background. REQUIRES: `shot` is the 582 x 431 client area, RGB.

@@ -32,7 +32,7 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 
 }  // namespace
 
-GameProcess::GameProcess(const std::string& binary,
+GameProcess::GameProcess(const std::vector<std::string>& command,
                          const std::map<std::string, std::string>& environment) {
   char path[] = "/tmp/velmoran-e2e-XXXXXX";
   const int fd = mkstemp(path);
@@ -47,14 +47,18 @@ GameProcess::GameProcess(const std::string& binary,
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string program = binary;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> arguments = command;
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
   started_ = std::chrono::steady_clock::now();
-  const int error = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv, envp.data());
+  // Looked up on the PATH, as a shell would ("wine", say).
+  const int error =
+      posix_spawnp(&pid_, command.front().c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     pid_ = -1;
-    throw std::runtime_error("cannot start " + binary);
+    throw std::runtime_error("cannot start " + command.front());
   }
 }
 

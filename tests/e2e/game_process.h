@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "x_watch.h"
 
@@ -14,11 +15,16 @@ namespace velmoran {
 
 class GameProcess {
  public:
-  // Starts `binary` with the test's environment plus `environment`, whose
-  // entries replace those of the same name; stderr goes to a file of its
-  // own. Throws std::runtime_error when it cannot be started.
-  explicit GameProcess(const std::string& binary,
+  // Starts `command` (a program and its arguments) with the test's
+  // environment plus `environment`, whose entries replace those of the same
+  // name; stderr goes to a file of its own. Throws std::runtime_error when
+  // it cannot be started.
+  explicit GameProcess(const std::vector<std::string>& command,
                        const std::map<std::string, std::string>& environment = {});
+  // The same for `binary` without arguments.
+  explicit GameProcess(const std::string& binary,
+                       const std::map<std::string, std::string>& environment = {})
+      : GameProcess(std::vector<std::string>{binary}, environment) {}
   // Kills the process if it still runs.
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;

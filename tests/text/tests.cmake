@@ -17,7 +17,8 @@ add_custom_command(
 add_custom_target(test_fonts_symbol DEPENDS ${test_fonts}/symbol/wingding.ttf)
 add_dependencies(test_text test_fonts_shipped test_fonts_symbol)
 target_compile_definitions(test_text PRIVATE
-  VELMORAN_TEST_FONTS="${VELMORAN_HOST_PATH_PREFIX}${test_fonts}")
+  VELMORAN_TEST_FONTS="${VELMORAN_HOST_PATH_PREFIX}${test_fonts}"
+  VELMORAN_TEST_BINARY_DIR="${VELMORAN_HOST_PATH_PREFIX}${CMAKE_CURRENT_BINARY_DIR}")
 
 # Building the game's glyph sets and laying out texts, measured side by side.
 add_executable(bench_text ${CMAKE_CURRENT_LIST_DIR}/bench/text_benchmark.cpp)

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+// velmoran.exe under Wine, watched from the X server that Wine draws on: the
+// splash, then the main window with its first balls at their cells' pixels;
+// a click selects a ball and a click on a free neighbouring cell moves it;
+// the close symbol and the window system's close (taskkill's WM_CLOSE) end
+// the program with status 0. Prints the start-up times it sees.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_balls.h"
+#include "game_process.h"
+#include "start_checks.h"
+// Last: Xlib's macros (None, Bool) clash with GoogleTest's names.
+#include "game_screen.h"
+#include "x_watch.h"
+
+namespace velmoran {
+namespace {
+
+// kBinary is velmoran.exe, run by Wine in the test run's session.
+const std::vector<std::string> kGameCommand{"wine", kBinary};
+
+// The window system's close, as Windows sends it: taskkill without /f posts
+// WM_CLOSE to the program's windows.
+void CloseThroughTheWindowSystem() {
+  RunTool("wine taskkill /im velmoran.exe >/dev/null 2>&1");
+}
+
+// The main window, shown and drawn.
+Window WaitForTheMainWindow(XWatch& x) {
+  Window main = 0;
+  EXPECT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit))
+      << "no main window";
+  if (main == 0) return 0;
+  Image shot;
+  EXPECT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, Seconds(10)))
+      << "the view shows no scene";
+  return main;
+}
+
+TEST(WineStart, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
+  XWatch x;
+  GameProcess game(kGameCommand);
+
+  Window splash = 0;
+  ASSERT_TRUE(x.WaitFor([&] { return (splash = x.MappedNamed("TitleForm")) != 0; }, kStartLimit));
+  const SteadyTime splash_mapped = std::chrono::steady_clock::now();
+  ExpectCentred(x, splash, kTitleFormWidth, kTitleFormHeight);
+  double difference = 255.0;
+  EXPECT_TRUE(x.WaitFor(
+      [&] {
+        return x.MappedNamed("TitleForm") != 0 &&
+               (difference = MeanDifference(x.Grab(splash), ExpectedSplash())) < 1.0;
+      },
+      Seconds(10)))
+      << "mean difference from the picture " << difference;
+
+  Window main = 0;
+  ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
+  const SteadyTime main_mapped = std::chrono::steady_clock::now();
+  ASSERT_EQ(WaitForTheMainWindow(x), main);
+  const SteadyTime main_drawn = std::chrono::steady_clock::now();
+  ExpectCentred(x, main, kMainFormWidth, kMainFormHeight);
+  // Wine hands the window's small and big icons on to X11: the program's
+  // own 16 and 32 pixel pictures, not SDL's one picture scaled.
+  const std::vector<std::string> icons = x.IconSizes(main);
+  EXPECT_EQ(std::set<std::string>(icons.begin(), icons.end()),
+            (std::set<std::string>{"16x16", "32x32"}));
+
+  const std::vector<BallSeen> balls = BallsInPicture(x.Grab(main));
+  ASSERT_EQ(balls.size(), 3u);
+  for (const BallSeen& ball : balls) {
+    SCOPED_TRACE("ball on " + std::to_string(ball.x_index) + "," + std::to_string(ball.z_index));
+    EXPECT_NE(ball.colour, "unknown");
+  }
+
+  CloseThroughTheWindowSystem();
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+  x.CatchUp();
+  ExpectNeverBothMapped(x.Timeline());
+  std::cout << "start-up under Wine: splash mapped " << Ms(game.Started(), splash_mapped)
+            << " ms, main window mapped " << Ms(game.Started(), main_mapped) << " ms, drawn "
+            << Ms(game.Started(), main_drawn) << " ms" << std::endl;
+}
+
+// How many pixels within `radius` of `centre` differ between two pictures.
+int ChangedPixelsAround(const Image& a, const Image& b, std::pair<int, int> centre, int radius) {
+  if (a.pixels.size() != b.pixels.size()) return 0;
+  int changed = 0;
+  for (int y = std::max(0, centre.second - radius); y < std::min(a.height, centre.second + radius);
+       ++y) {
+    for (int x = std::max(0, centre.first - radius); x < std::min(a.width, centre.first + radius);
+         ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      if (!std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at])) ++changed;
+    }
+  }
+  return changed;
+}
+
+std::string DescribeBalls(const std::vector<BallSeen>& balls) {
+  std::string text = std::to_string(balls.size()) + " balls:";
+  for (const BallSeen& ball : balls) {
+    text += " " + ball.colour + " on " + std::to_string(ball.x_index) + "," +
+            std::to_string(ball.z_index);
+  }
+  return text;
+}
+
+const BallSeen* BallOn(const std::vector<BallSeen>& balls, int x_index, int z_index) {
+  for (const BallSeen& ball : balls) {
+    if (ball.x_index == x_index && ball.z_index == z_index) return &ball;
+  }
+  return nullptr;
+}
+
+TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
+  XWatch x;
+  GameProcess game(kGameCommand);
+  const Window main = WaitForTheMainWindow(x);
+  ASSERT_NE(main, 0u);
+  const Image before = x.Grab(main);
+  const std::vector<BallSeen> first = BallsInPicture(before);
+  ASSERT_EQ(first.size(), 3u);
+  const BallSeen ball = first.front();
+
+  // Selected, the ball bounces: the pixels round it change.
+  const std::pair<int, int> at{ball.pixel_x, ball.pixel_y};
+  Click(main, at);
+  int changed = 0;
+  EXPECT_TRUE(
+      x.WaitFor([&] { return (changed = ChangedPixelsAround(before, x.Grab(main), at, 30)) > 20; },
+                Seconds(10)))
+      << "the ball does not bounce: " << changed << " pixels changed round it";
+
+  // A free cell beside it is always reachable.
+  int to_x = 0, to_z = 0;
+  for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const int nx = ball.x_index + dx, nz = ball.z_index + dz;
+    if (nx >= 1 && nx <= 10 && nz >= 1 && nz <= 10 && BallOn(first, nx, nz) == nullptr) {
+      to_x = nx;
+      to_z = nz;
+      break;
+    }
+  }
+  ASSERT_NE(to_x, 0) << "no free neighbour";
+  Click(main, CellPixel(to_x, to_z, kBoardTopHeight));
+
+  // The ball stands on the new cell and, since five in a row cannot come
+  // of four balls, three new ones have grown: six balls in all, the two
+  // that did not move still where they were.
+  std::vector<BallSeen> after;
+  const auto grown = [&] {
+    after = BallsInPicture(x.Grab(main));
+    if (after.size() != 6) return false;
+    for (const BallSeen& b : after) {
+      if (b.colour == "unknown") return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(x.WaitFor(grown, Seconds(20))) << DescribeBalls(after);
+  const BallSeen* moved = BallOn(after, to_x, to_z);
+  ASSERT_NE(moved, nullptr) << "nothing on " << to_x << "," << to_z << ": " << DescribeBalls(after);
+  EXPECT_EQ(moved->colour, ball.colour);
+  for (auto it = first.begin() + 1; it != first.end(); ++it) {
+    const BallSeen* stayed = BallOn(after, it->x_index, it->z_index);
+    ASSERT_NE(stayed, nullptr) << DescribeBalls(after);
+    EXPECT_EQ(stayed->colour, it->colour);
+  }
+
+  CloseThroughTheWindowSystem();
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+TEST(WineStart, TheCloseSymbolAndTheWindowSystemsCloseExitWithStatusZero) {
+  const struct {
+    const char* name;
+    void (*close)(XWatch&, Window);
+  } cases[] = {
+      {"click on the close symbol",
+       [](XWatch& x, Window w) { Click(w, SymbolPixel(x.Grab(w), &MainFormLayout::SpaceText1)); }},
+      {"WM_CLOSE from taskkill", [](XWatch&, Window) { CloseThroughTheWindowSystem(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XWatch x;
+    GameProcess game(kGameCommand);
+    const Window main = WaitForTheMainWindow(x);
+    ASSERT_NE(main, 0u);
+    c.close(x, main);
+    const int status = game.WaitForExit(kExitLimit);
+    EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
+  }
+}
+
+}  // namespace
+}  // namespace velmoran
