@@ -8,6 +8,22 @@
 #include <string>
 
 namespace velmoran {
+namespace {
+
+// SDL's drivers that show nothing. SDL falls back to them on its own when it
+// finds no display, and the game would then run unseen: they serve only
+// whoever names a driver in SDL_VIDEODRIVER (the render tests, say).
+bool ShowsNothing(const char* driver) {
+  return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+         SDL_strcmp(driver, "evdev") == 0;
+}
+
+bool DriverAsked() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && *asked != '\0';
+}
+
+}  // namespace
 
 SdlVideo::SdlVideo() {
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
@@ -15,6 +31,12 @@ SdlVideo::SdlVideo() {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
+  }
+  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverAsked()) {
+    SDL_Quit();
+    throw std::runtime_error(
+        "Cannot start the video system: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY "
+        "name none that answers)");
   }
   // On X11 a window surface goes to the server through shared memory. SDL's
   // default would put an OpenGL renderer behind every window surface: a

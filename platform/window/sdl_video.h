@@ -9,8 +9,9 @@ class SdlVideo {
  public:
   // Starts SDL video and events; SDL also turns SIGINT and SIGTERM into its
   // quit event from here on. Hints that SDL reads at start-up must be set
-  // before. Throws std::runtime_error with SDL's message when it cannot start
-  // (no display to talk to, say).
+  // before. Throws std::runtime_error with SDL's message when it cannot start,
+  // and when it finds no display to talk to: SDL's drivers that show nothing
+  // (offscreen, dummy) are taken only when SDL_VIDEODRIVER names a driver.
   SdlVideo();
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;

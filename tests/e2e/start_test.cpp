@@ -130,6 +130,15 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     const char* reason;
   } cases[] = {
       {"no display", {{"DISPLAY", ":31999"}}, false, "Cannot start the video system"},
+      // SDL, left to choose, falls back to a driver that shows nothing.
+      {"no display, no driver named",
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
+       false,
+       "no X11 or Wayland display"},
+      {"display not answering, no driver named",
+       {{"DISPLAY", ":31999"}, {"SDL_VIDEODRIVER", ""}},
+       false,
+       "no X11 or Wayland display"},
       {"OpenGL below 2.1", {{"MESA_GL_VERSION_OVERRIDE", "1.4"}}, true, "OpenGL"},
   };
   for (const auto& c : cases) {
