@@ -6,6 +6,7 @@
 // (create and close).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -114,10 +115,10 @@ class TMainForm : public BoardState {
 
   // Spawn wave: finds a free cell, places, grows and checks one ball.
   // Returns false when the wave must stop (see spawn_balls.cpp).
-  bool SpawnOneBall(std::mt19937& random, uint32_t restarts);
-  // True once the tear-down has run, or a restart has replaced the game since
-  // restarts_ was `restarts`.
-  bool Interrupted(uint32_t restarts) const;
+  bool SpawnOneBall(std::mt19937& random, uint32_t game);
+  // True once the tear-down has run, or the game has been restarted or
+  // ended since games_ was `game`.
+  bool Interrupted(uint32_t game) const;
 
   // Pointer actions.
   void Restart();
@@ -126,8 +127,13 @@ class TMainForm : public BoardState {
   void BounceSelectedBall();
 
   FormHost& host_;
-  // Raised by every restart: a wave or a move started before it stops.
-  uint32_t restarts_ = 0;
+  // Per cell, how many balls have arrived on it (placed or moved there). A
+  // run check removes only the balls it counted: one that arrived on a
+  // counted cell afterwards, by a nested move or wave, stays.
+  std::array<std::array<uint32_t, kBoardSize + 1>, kBoardSize + 1> arrivals_{};
+  // Raised by every restart and by the wave that ends a game: a wave, a run
+  // check or a move begun before it stops without further effect.
+  uint32_t games_ = 0;
   // Set while a move waits for PathExists: clicks on balls and on the board
   // are ignored meanwhile, so the waiting move keeps its ball and cells.
   bool searching_ = false;

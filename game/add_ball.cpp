@@ -10,6 +10,7 @@ namespace velmoran {
 Sphere* TMainForm::AddBall(uint8_t X, uint8_t Z, int32_t code) {
   ++BallCount;
   Board[X][Z] = code;
+  ++arrivals_[X][Z];
   Sphere* ball = Cube1->AddChild(std::make_unique<Sphere>());
   Balls->push_back(ball);
   ball->SetName(BallName(X, Z));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Removing the ball of one cell: its object is found by the cell's name, never
 // by a place in Balls kept from earlier, so whatever a nested handler did to
-// the list in the meantime is tolerated.
+// the list in the meantime is tolerated. The cell is emptied together with
+// the destruction of its ball, before the frame step: a ball that a nested
+// move puts there during the step keeps its cell.
 #include <algorithm>
 
 #include "app/main_form.h"
@@ -19,6 +21,7 @@ void TMainForm::RemoveBall(uint8_t X, uint8_t Z) {
       if (SelectedBall == ball) SelectedBall = nullptr;
       Cube1->DestroyChild(ball);
       balls.erase(it);
+      Board[X][Z] = 0;
       ++Score;
       --BallCount;
     }

@@ -4,12 +4,12 @@
 // the game.
 //
 // A wave holds the ball it grows across frame steps, so it must learn when
-// that ball was pulled away under it. The tear-down is one way (Released).
-// The other is a restart clicked nested inside the wave: the restart text is
-// normally shown only outside waves, but moves nested in a move's run check
-// can leave it shown in a running game. Every restart raises restarts_; the
-// wave compares it after each yield and stops, leaving the game to the
-// restart and its own wave.
+// the game was pulled away under it: by the tear-down (Released), or by a
+// nested wave that ended the game (a move nested in this wave's run check
+// brings a wave of its own, which may fill the board). A wave that ends the
+// game raises games_, as a restart does; every wave, run check and move
+// compares it after each yield and stops, so the game stays over, with the
+// restart text, until the restart.
 #include <random>
 
 #include "app/main_form.h"
@@ -31,20 +31,21 @@ constexpr double kGrowthLimit = 0.5;
 void TMainForm::SpawnBalls() {
   GameState = gsSpawning;
   std::mt19937 random(host_.RandomSeed());
-  const uint32_t restarts = restarts_;
+  const uint32_t game = games_;
   const int free_cells = kCells - BallCount;
   const uint8_t n = static_cast<uint8_t>(free_cells < kBallsPerWave ? free_cells : kBallsPerWave);
   for (uint8_t i = 0; i < n; ++i) {
-    if (!SpawnOneBall(random, restarts)) return;
+    if (!SpawnOneBall(random, game)) return;
   }
   GameState = gsReady;
   if (BallCount == kCells) {
     SpaceText6->SetVisible(true);
     GameState = gsGameOver;
+    ++games_;
   }
 }
 
-bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t restarts) {
+bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t game) {
   std::uniform_int_distribution<int> index(0, kBoardSize - 1);
   std::uniform_int_distribution<int> colour(0, kBallColours - 1);
   // Every attempt costs one frame step, taken after its draws and before its
@@ -55,7 +56,7 @@ bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t restarts) {
     x = static_cast<uint8_t>(index(random) + 1);
     z = static_cast<uint8_t>(index(random) + 1);
     StepFrame();
-    if (Interrupted(restarts)) return false;
+    if (Interrupted(game)) return false;
   } while (Board[x][z] != 0);
   Sphere* ball = AddBall(x, z, colour(random) + 1);
   // The radius is kept in double: 0, 0.04, ... 0.48 are set, then 0.52 ends it.
@@ -64,14 +65,14 @@ bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t restarts) {
     ball->SetRadius(static_cast<float>(r));
     r += kGrowthStep;
     StepFrame();
-    if (Interrupted(restarts)) return false;
+    if (Interrupted(game)) return false;
   }
   CheckRuns(x, z);
-  return !Interrupted(restarts);
+  return !Interrupted(game);
 }
 
-bool TMainForm::Interrupted(uint32_t restarts) const {
-  return Released() || restarts_ != restarts;
+bool TMainForm::Interrupted(uint32_t game) const {
+  return Released() || games_ != game;
 }
 
 }  // namespace velmoran

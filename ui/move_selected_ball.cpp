@@ -26,7 +26,7 @@ void TMainForm::MoveSelectedBall(int X, int Y) {
   const uint8_t sx = XIndexOf(ball->Position().x);
   const uint8_t sz = ZIndexOf(ball->Position().z);
   if (sx == 0 || sz == 0) return;
-  const uint32_t restarts = restarts_;
+  const uint32_t game = games_;
 
   // Clicks on balls and on the board wait until the search is over, so the
   // move still has its ball and cells when the answer comes.
@@ -47,16 +47,17 @@ void TMainForm::MoveSelectedBall(int X, int Y) {
   const uint8_t nz = ZIndexOf(ball->Position().z);
   ball->SetName(BallName(nx, nz));
   Board[nx][nz] = code;
+  ++arrivals_[nx][nz];
   SelectedBall = nullptr;
 
   // Draw the ball on its new cell before the run check.
   host_.App().ProcessMessages();
-  if (Interrupted(restarts)) return;
+  if (Interrupted(game)) return;
   StepFrame();
-  if (Interrupted(restarts)) return;
+  if (Interrupted(game)) return;
   const int32_t score_before = Score;
   CheckRuns(nx, nz);
-  if (Interrupted(restarts)) return;
+  if (Interrupted(game)) return;
   GameState = gsMoved;
   if (Score == score_before) SpawnBalls();
 }

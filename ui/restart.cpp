@@ -12,10 +12,11 @@ void TMainForm::Restart() {
   SpaceText6->SetVisible(false);
   DestroyBallObjects();
   Balls->clear();
-  ++restarts_;
+  ++games_;
+  const uint32_t game = games_;
   ClearBoard();
   SpawnBalls();
-  if (Released()) return;
+  if (Interrupted(game)) return;
   Score = 0;
   SpaceText5->SetText(std::to_string(Score));
 }

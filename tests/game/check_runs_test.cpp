@@ -137,7 +137,7 @@ TEST(CheckRuns, RemovesEveryRunThroughThePivotAndScoresIt) {
 
 // Between a ball's removal and the clearing of its cell the run check takes a
 // frame step; the cell is still coloured then, but has no object.
-TEST(CheckRuns, ClearsEachCellAfterItsBallsFrameStep) {
+TEST(CheckRuns, EmptiesEachCellTogetherWithItsBall) {
   Game g;
   g.StartEmpty();
   for (const Cell& b : Line(2, 4, 1, 0, 5)) g.Put(b.first, b.second, kRun);
@@ -150,11 +150,11 @@ TEST(CheckRuns, ClearsEachCellAfterItsBallsFrameStep) {
   g.form.CheckRuns(2, 4);
 
   const std::vector<std::pair<int32_t, bool>> expected = {
-      {kRun, true},  {kRun, true}, {kRun, true}, {kRun, true}, {kRun, true},  // counting
-      {kRun, true},                                                           // (2, 4) removed
-      {kRun, false},                                                          // (3, 4) removed
-      {0, false},    {0, false},   {0, false},                                // the rest
-      {0, false},                                                             // the end
+      {kRun, true}, {kRun, true}, {kRun, true}, {kRun, true}, {kRun, true},  // counting
+      {kRun, true},                                                          // (2, 4) removed
+      {0, false},                                                            // (3, 4) removed
+      {0, false},   {0, false},   {0, false},                                // the rest
+      {0, false},                                                            // the end
   };
   EXPECT_EQ(seen, expected);
 }
@@ -179,8 +179,10 @@ TEST(RemoveBall, ClearsTheSelectionOfTheBallItRemovesAndIgnoresAnEmptyCell) {
   EXPECT_EQ(g.form.Score, 2);
   EXPECT_TRUE(g.form.Balls->empty());
   EXPECT_EQ(g.ticks, 3);
-  // RemoveBall leaves the cells to its caller.
-  EXPECT_EQ(g.form.Board[4][4], 2);
+  // Each cell is emptied with its ball, before the frame step.
+  EXPECT_EQ(g.form.Board[4][4], 0);
+  EXPECT_EQ(g.form.Board[5][5], 0);
+  EXPECT_EQ(g.Invariant(), "");
 }
 
 }  // namespace

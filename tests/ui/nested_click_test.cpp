@@ -156,10 +156,9 @@ TEST(NestedClicks, ACloseDuringTheSearchEndsTheMove) {
   EXPECT_LE(g.host.pumps - pumps_before, 3);
 }
 
-// The restart text is shown outside a finished game only when moves nested in
-// a move's run check have filled the board and the outer check then removed
-// a run. A restart clicked during a wave then replaces the game under it: the
-// wave stops and never touches the ball it was growing.
+// Should the restart text be up while a wave runs, a restart clicked then
+// replaces the game under it: the wave stops and never touches the ball it
+// was growing.
 TEST(NestedClicks, ARestartDuringAWaveStopsThatWave) {
   Game g;
   g.StartEmpty();
