@@ -10,7 +10,7 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test test-linux package bench clean \
+.PHONY: setup configure build run test test-linux package bench soak clean \
 	windows-build test-windows
 
 setup:
@@ -56,6 +56,10 @@ test-windows: windows-build
 
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)
+
+# The random player's many thousands of games (the test suite plays a few hundred).
+soak: build
+	cmake --build $(BUILD) --target soak
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD)

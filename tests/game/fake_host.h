@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A scripted host for the main form in tests: no window and no events of its
 // own, a manual clock, keys set by the test, a viewer whose picks and world
-// points the test sets, a recorded minimize and a fixed seed. Also small
-// helpers to lay out boards and to count ticks and pumps.
+// points the test sets, a recorded minimize and a fixed seed (or one the test
+// draws for every wave). Also small helpers to lay out boards and to count
+// ticks and pumps.
 #pragma once
 
 #include <functional>
@@ -100,7 +101,7 @@ class FakeHost : public FormHost {
   void Minimize() override { ++minimized; }
   uint32_t RandomSeed() override {
     ++seed_requests;
-    return seed;
+    return next_seed ? next_seed() : seed;
   }
 
   HeadlessEventSource events;
@@ -113,6 +114,8 @@ class FakeHost : public FormHost {
   int pumps = 0;
   int minimized = 0;
   uint32_t seed = 20240611;
+  // When set, gives the seed of every wave instead of `seed`.
+  std::function<uint32_t()> next_seed;
   int seed_requests = 0;
 };
 
