@@ -5,14 +5,8 @@
 
 namespace velmoran {
 
-void BatchData::Clear() {
-  vertices.clear();
-  indices.clear();
-}
-
 void AppendPlaced(const MeshData& unit, float scale, const Mat4& world, const Material& material,
                   BatchData& out) {
-  const auto base = static_cast<uint32_t>(out.vertices.size() / BatchData::kFloatsPerVertex);
   const Color4& a = material.ambient;
   const Color4& d = material.diffuse;
   const auto rotate = [&world](float x, float y, float z, int row) {
@@ -29,7 +23,6 @@ void AppendPlaced(const MeshData& unit, float scale, const Mat4& world, const Ma
          rotate(px, py, pz, 2) + world.At(2, 3), rotate(nx, ny, nz, 0), rotate(nx, ny, nz, 1),
          rotate(nx, ny, nz, 2), a.r, a.g, a.b, d.r, d.g, d.b, d.a});
   }
-  for (uint32_t index : unit.indices) out.indices.push_back(base + index);
 }
 
 MeshData PlacedGlyphs(const GlyphSet& set, const TextLayout& layout) {

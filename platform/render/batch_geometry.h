@@ -12,18 +12,17 @@
 
 namespace velmoran {
 
-// Vertices of several shapes in world space.
+// Vertices of several shapes in world space; which of their triangles are
+// drawn is for the caller to say.
 struct BatchData {
   // Per vertex: position x, y, z, normal x, y, z, material ambient r, g, b,
   // material diffuse r, g, b, a.
   static constexpr int kFloatsPerVertex = 13;
   std::vector<float> vertices;
-  std::vector<uint32_t> indices;
-  void Clear();
 };
 
-// Appends `unit` scaled by `scale` and placed by the rigid transform `world`,
-// with `material` in every vertex.
+// Appends the vertices of `unit` scaled by `scale` and placed by the rigid
+// transform `world`, with `material` in every vertex.
 void AppendPlaced(const MeshData& unit, float scale, const Mat4& world, const Material& material,
                   BatchData& out);
 

@@ -65,6 +65,9 @@ void main() { gl_FragColor = u_color; }
 enum Attribute : GLuint { kPosition = 0, kNormal = 1, kAmbient = 2, kDiffuse = 3 };
 
 constexpr float kGlobalAmbient = 0.2f;
+// Cells per cube-map edge for the sphere's facing sets: fine enough that a
+// sphere draws little more than its front half.
+constexpr int kFacingCellsPerEdge = 8;
 // Frames an object is drawn over the cached picture after it changed, before
 // it joins the picture: what moves every frame never costs a new picture, and
 // what changed once rejoins it soon.
@@ -140,9 +143,13 @@ struct GlRenderer::TextMesh {
   Mesh mesh;
 };
 
-// The balls of one share in world space, and the balls they were built from.
+// The balls of one share in world space, and the balls they were built
+// from; the triangles drawn are those of each ball that can face the eye.
 struct GlRenderer::BallBatch {
   std::vector<LayerEntry> members;
+  Vec3 facing_eye;
+  bool facing_known = false;
+  std::vector<uint32_t> facing;
   Mesh mesh;
 };
 
@@ -179,6 +186,7 @@ GlRenderer::GlRenderer()
   const MeshData box = UnitBox();
   box_->Upload(box.vertices, box.indices, MeshData::kFloatsPerVertex);
   sphere_->Upload(unit_sphere_.vertices, unit_sphere_.indices, MeshData::kFloatsPerVertex);
+  sphere_facing_ = std::make_unique<FacingSets>(unit_sphere_, kFacingCellsPerEdge);
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -214,7 +222,13 @@ void GlRenderer::BeginPass(SceneObject& scene, const ViewGeometry& view) {
   light_stamp_ = 0;
   light_position_ = {};
   Collect(scene, Mat4{});
-  if (light_ != nullptr) light_eye_ = TransformPoint(view.view, light_position_);
+  // The eye in world space, from the rigid view transform: -R^T t.
+  const Mat4& v = view.view;
+  const Vec3 t{v.At(0, 3), v.At(1, 3), v.At(2, 3)};
+  eye_ = {-(v.At(0, 0) * t.x + v.At(1, 0) * t.y + v.At(2, 0) * t.z),
+          -(v.At(0, 1) * t.x + v.At(1, 1) * t.y + v.At(2, 1) * t.z),
+          -(v.At(0, 2) * t.x + v.At(1, 2) * t.y + v.At(2, 2) * t.z)};
+  if (light_ != nullptr) light_eye_ = TransformPoint(v, light_position_);
   program_ = nullptr;
   bound_mesh_ = nullptr;
 
@@ -575,20 +589,49 @@ void GlRenderer::DrawBalls(Share share, const ViewGeometry& view) {
     ball_entries_.push_back({&object, object.ChangeStamp(), items_[i].world});
   }
   if (!SameEntries(ball_entries_, batch.members)) {
-    batch_data_.Clear();
+    batch_data_.vertices.clear();
     for (const LayerEntry& e : ball_entries_) {
       const auto& ball = *static_cast<const Sphere*>(e.object);
       AppendPlaced(unit_sphere_, ball.Radius(), e.world, ball.FrontMaterial(), batch_data_);
     }
-    batch.mesh.Upload(batch_data_.vertices, batch_data_.indices, BatchData::kFloatsPerVertex);
+    batch.mesh.vertices.Upload(batch_data_.vertices, GL_STATIC_DRAW);
+    batch.mesh.floats_per_vertex = BatchData::kFloatsPerVertex;
     bound_mesh_ = nullptr;
     batch.members = ball_entries_;
+    batch.facing_known = false;
     ++ball_batches_built_;
   }
+  if (!batch.facing_known || !(batch.facing_eye == eye_)) ChooseFacingTriangles(batch);
   UseProgram(*lit_, *lit_slots_, view);
   glUniformMatrix4fv(slots_->modelview, 1, GL_FALSE, view.view.m.data());
   glUniform3f(slots_->scale, 1.0f, 1.0f, 1.0f);
   DrawIndexed(batch.mesh);
+}
+
+void GlRenderer::ChooseFacingTriangles(BallBatch& batch) {
+  // Only the triangles that can face the eye: back-face culling would drop
+  // the others, and each costs the rasterizer's setup all the same.
+  const auto vertices_per_ball =
+      static_cast<uint32_t>(unit_sphere_.vertices.size() / MeshData::kFloatsPerVertex);
+  const std::vector<uint32_t>& indices = sphere_facing_->Indices();
+  batch.facing.clear();
+  for (size_t k = 0; k < batch.members.size(); ++k) {
+    const Mat4& w = batch.members[k].world;
+    const Vec3 d = eye_ - Vec3{w.At(0, 3), w.At(1, 3), w.At(2, 3)};
+    const Vec3 local{w.At(0, 0) * d.x + w.At(1, 0) * d.y + w.At(2, 0) * d.z,
+                     w.At(0, 1) * d.x + w.At(1, 1) * d.y + w.At(2, 1) * d.z,
+                     w.At(0, 2) * d.x + w.At(1, 2) * d.y + w.At(2, 2) * d.z};
+    const IndexRange range = sphere_facing_->Facing(local);
+    const auto base = static_cast<uint32_t>(k) * vertices_per_ball;
+    for (uint32_t i = range.first; i < range.first + range.count; ++i) {
+      batch.facing.push_back(base + indices[i]);
+    }
+  }
+  batch.mesh.indices.Upload(batch.facing, GL_STREAM_DRAW);
+  batch.mesh.count = static_cast<GLsizei>(batch.facing.size());
+  bound_mesh_ = nullptr;
+  batch.facing_eye = eye_;
+  batch.facing_known = true;
 }
 
 void GlRenderer::DrawGrid(const LineGrid& grid, const Mat4& modelview) {

@@ -20,6 +20,7 @@
 
 #include "platform/render/batch_geometry.h"
 #include "platform/render/damage.h"
+#include "platform/render/facing_sets.h"
 #include "platform/render/gl_objects.h"
 #include "platform/render/layer_split.h"
 #include "platform/render/mesh_data.h"
@@ -152,6 +153,8 @@ class GlRenderer {
   // The balls of `share` in one draw, their batch built again when they
   // changed.
   void DrawBalls(Share share, const ViewGeometry& view);
+  // Lists the triangles of `batch`'s balls that can face the eye.
+  void ChooseFacingTriangles(BallBatch& batch);
   // The laid-out geometry of `text`, built when its string or font changed.
   TextMesh& TextMeshOf(const SpaceText& text);
   bool InShare(size_t item, Share share) const;
@@ -164,6 +167,7 @@ class GlRenderer {
   std::unique_ptr<Mesh> box_;
   std::unique_ptr<Mesh> sphere_;
   MeshData unit_sphere_;
+  std::unique_ptr<FacingSets> sphere_facing_;
   std::unique_ptr<GlBuffer> line_buffer_;
   std::map<const SpaceText*, std::unique_ptr<TextMesh>> text_meshes_;
   std::array<std::unique_ptr<BallBatch>, 3> ball_batches_;  // by Share
@@ -195,6 +199,7 @@ class GlRenderer {
   uint64_t light_stamp_ = 0;
   Vec3 light_position_;
   Vec3 light_eye_;
+  Vec3 eye_;  // in world space
   const GlProgram* program_ = nullptr;
   const ProgramSlots* slots_ = nullptr;
   const Mesh* bound_mesh_ = nullptr;

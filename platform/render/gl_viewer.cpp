@@ -13,7 +13,21 @@
 
 namespace velmoran {
 
+namespace {
+
+// Mesa's software rasterizer (llvmpipe) starts one thread per core unless
+// LP_NUM_THREADS says otherwise, and every frame wakes them all. For a window
+// this small that costs more than it gains: measured with 15 cores, an idle
+// frame takes three to four times the processor time with 15 threads as with
+// 2, and a frame where everything changes is no faster, since the triangle
+// set-up on the drawing thread bounds it. A user's own setting stands; GPU
+// drivers never read it.
+constexpr char kRasterizerThreads[] = "2";
+
+}  // namespace
+
 void SetGlViewerAttributes() {
+  SDL_setenv("LP_NUM_THREADS", kRasterizerThreads, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The idle game's load: the real program, started as usual and left alone
-// for 20 s once its main window is up, for Mesa's default rasterizer thread
-// count and for one thread, with the window visible and minimized. Each
+// for 20 s once its main window is up, with the window visible and
+// minimized, for three rasterizer thread counts: LP_NUM_THREADS unset (the
+// game's own choice), one thread, and one per core (Mesa's own default). Each
 // configuration runs in a process of its own (Mesa reads LP_NUM_THREADS
 // when it loads) and reports the game's whole processor time (all threads),
 // the X server's over the same span, the tick rate and the peak memory.
@@ -77,6 +78,9 @@ struct Span {
 
 // One configuration, in this process: plays the idle game and prints a row.
 int MeasureHere(bool minimize) {
+  // Read before the game sets its own choice where none was asked for.
+  const char* asked = std::getenv("LP_NUM_THREADS");
+  const std::string threads = asked != nullptr ? asked : "unset";
   const SdlVideo video;
   const char* server = std::getenv("XVFB_PID");
   double first_tick = -1.0;
@@ -115,13 +119,12 @@ int MeasureHere(bool minimize) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const char* threads = std::getenv("LP_NUM_THREADS");
   char server_share[32] = "n/a";
   if (server != nullptr && start.server_cpu >= 0.0) {
     std::snprintf(server_share, sizeof server_share, "%.1f",
                   100.0 * result.server_cpu / result.wall);
   }
-  std::printf("%-9s %-10s %9.1f %9s %9.1f %9.1f\n", threads ? threads : "default",
+  std::printf("%-9s %-10s %9.1f %9s %9.1f %9.1f\n", threads.c_str(),
               !minimize          ? "visible"
               : result.minimized ? "minimized"
                                  : "NOT-MIN",
@@ -162,7 +165,8 @@ int main(int argc, char** argv) {
               "peak MB");
   std::fflush(stdout);
   int failures = 0;
-  for (const char* threads : {static_cast<const char*>(nullptr), "1"}) {
+  const std::string per_core = std::to_string(sysconf(_SC_NPROCESSORS_ONLN));
+  for (const char* threads : {static_cast<const char*>(nullptr), "1", per_core.c_str()}) {
     for (bool minimize : {false, true})
       failures += MeasureInChild("/proc/self/exe", threads, minimize) != 0;
   }

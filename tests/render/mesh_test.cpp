@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The shared shapes: closed, outward-facing meshes.
+// The shared shapes and the sphere's facing sets: closed, outward-facing
+// meshes, and no triangle that could face the eye ever left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/render/facing_sets.h"
 #include "platform/render/mesh_data.h"
 
 namespace velmoran {
@@ -79,6 +83,43 @@ TEST(Shapes, UnitSphereHasSixteenSlicesAndStacksWithSmoothNormals) {
   }
   // 15 rings of 16 distinct points plus the two poles.
   EXPECT_EQ(distinct_points.size(), 15u * 16u + 2u);
+}
+
+TEST(FacingSets, KeepEveryTriangleThatFacesTheEyeAndDropMostOthers) {
+  const MeshData sphere = UnitSphere(16, 16);
+  const FacingSets sets(sphere, 8);
+  const size_t all = sphere.indices.size();
+  std::mt19937 random(7);
+  std::normal_distribution<float> gauss;
+  std::uniform_real_distribution<float> distance(1.01f, 60.0f);
+  // The axes and the cube map's edges and corners, where cells meet, then
+  // directions at random.
+  std::vector<Vec3> directions = {{1, 0, 0},  {0, 1, 0}, {0, 0, -1},  {1, 1, 0},
+                                  {1, -1, 1}, {1, 1, 1}, {-1, -1, -1}};
+  for (int i = 0; i < 2000; ++i)
+    directions.push_back({gauss(random), gauss(random), gauss(random)});
+  size_t largest = 0;
+  for (size_t trial = 0; trial < directions.size(); ++trial) {
+    const Vec3& direction = directions[trial];
+    const Vec3 eye = Normalized(direction) * distance(random);
+    const IndexRange range = sets.Facing(eye);
+    largest = std::max<size_t>(largest, range.count);
+    std::set<std::tuple<uint32_t, uint32_t, uint32_t>> kept;
+    for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
+      kept.insert({sets.Indices()[i], sets.Indices()[i + 1], sets.Indices()[i + 2]});
+    }
+    for (size_t t = 0; t < all; t += 3) {
+      const Triangle tri = TriangleAt(sphere, sphere.indices, t);
+      if (Dot(tri.Normal(), eye - tri.a) <= 0.0f) continue;  // culled anyway
+      const bool is_kept =
+          kept.count({sphere.indices[t], sphere.indices[t + 1], sphere.indices[t + 2]}) == 1;
+      ASSERT_TRUE(is_kept) << "trial " << trial << ", triangle " << t / 3;
+    }
+  }
+  // Little more than the front half at worst.
+  EXPECT_LT(largest, all * 2 / 3);
+  // The eye at the centre gets the whole mesh.
+  EXPECT_EQ(sets.Facing({0, 0, 0}).count, all);
 }
 
 }  // namespace
