@@ -24,7 +24,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 depends=$(field Depends)
-for needed in libsdl2-2.0-0 libepoxy0 fonts-liberation2 fonts-dejavu-core; do
+# OpenGL's libraries too, which SDL and libepoxy load without linking them.
+for needed in libsdl2-2.0-0 libepoxy0 fonts-liberation2 fonts-dejavu-core libgl1 libegl1; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 description=$(field Description)
