@@ -180,50 +180,47 @@ std::pair<std::string, std::string> XWatch::ClassOf(Window window) const {
   return result;
 }
 
-std::vector<std::string> XWatch::IconSizes(Window window) const {
-  const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
-  Atom type = 0;
+std::vector<unsigned long> XWatch::LongProperty(Window window, const char* name, Atom type,
+                                                long most) const {
+  Atom actual_type = 0;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  std::vector<std::string> sizes;
-  if (XGetWindowProperty(display_, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) != Success ||
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, most, False, type,
+                         &actual_type, &format, &count, &after, &data) != Success ||
       data == nullptr) {
-    return sizes;
+    return values;
   }
-  // Each picture: width, height, then width x height ARGB values (as longs).
-  const auto* values = reinterpret_cast<const unsigned long*>(data);
-  for (unsigned long at = 0; at + 2 <= count;) {
+  // Xlib hands 32-bit items over as longs.
+  const auto* items = reinterpret_cast<const unsigned long*>(data);
+  values.assign(items, items + count);
+  XFree(data);
+  return values;
+}
+
+std::vector<std::string> XWatch::IconSizes(Window window) const {
+  const std::vector<unsigned long> values =
+      LongProperty(window, "_NET_WM_ICON", XA_CARDINAL, 1 << 20);
+  // Each picture: width, height, then width x height ARGB values.
+  std::vector<std::string> sizes;
+  for (std::size_t at = 0; at + 2 <= values.size();) {
     const unsigned long w = values[at], h = values[at + 1];
     sizes.push_back(std::to_string(w) + "x" + std::to_string(h));
     at += 2 + w * h;
   }
-  XFree(data);
   return sizes;
 }
 
 std::vector<std::string> XWatch::WmState(Window window) const {
-  const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
   std::vector<std::string> names;
-  if (XGetWindowProperty(display_, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
-                         &after, &data) != Success ||
-      data == nullptr) {
-    return names;
-  }
-  const auto* atoms = reinterpret_cast<const Atom*>(data);
-  for (unsigned long i = 0; i < count; ++i) {
-    char* name = XGetAtomName(display_, atoms[i]);
+  for (const unsigned long atom : LongProperty(window, "_NET_WM_STATE", XA_ATOM, 64)) {
+    char* name = XGetAtomName(display_, atom);
     if (name != nullptr) {
       names.emplace_back(name);
       XFree(name);
     }
   }
-  XFree(data);
   return names;
 }
 

@@ -80,6 +80,10 @@ class XWatch {
   void Track(Window window);
   void SetMapped(Window window, bool mapped);
   std::string NameOf(Window window) const;
+  // The 32-bit items of the window's property `name` of `type`, at most
+  // `most` of them; none when it has no such property.
+  std::vector<unsigned long> LongProperty(Window window, const char* name, Atom type,
+                                          long most) const;
 
   Display* display_;
   Atom net_wm_name_ = 0;
