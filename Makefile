@@ -11,7 +11,7 @@ WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
 .PHONY: setup configure build run test test-linux package bench soak clean \
-	windows-build test-windows
+	windows-build windows test-windows
 
 setup:
 	bash tools/setup.sh test
@@ -48,6 +48,9 @@ windows-build: setup
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON && \
 	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows: windows-build
+	cd $(WINDOWS_BUILD) && cpack -G "ZIP;NSIS"
 
 # One X server and one Wine prefix (kept in the build tree) for the whole run.
 test-windows: windows-build

@@ -12,6 +12,17 @@ set(VELMORAN_SHIPPED_FONT_LICENCES
   /usr/share/doc/fonts-liberation2/copyright LICENSE-Liberation.txt
   /usr/share/doc/fonts-dejavu-core/copyright LICENSE-DejaVu.txt)
 
+# velmoran_install_shipped_fonts(DESTINATION): install rules that put the
+# fonts and their licences into DESTINATION.
+function(velmoran_install_shipped_fonts destination)
+  install(FILES ${VELMORAN_SHIPPED_FONTS} DESTINATION ${destination})
+  set(licences ${VELMORAN_SHIPPED_FONT_LICENCES})
+  while(licences)
+    list(POP_FRONT licences source name)
+    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
+  endwhile()
+endfunction()
+
 # velmoran_shipped_fonts(TARGET FOLDER): a target that copies the fonts and
 # their licences into FOLDER.
 function(velmoran_shipped_fonts target folder)

@@ -31,3 +31,9 @@ add_test(NAME windows_symbol_font
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/with_wine.sh ${CMAKE_BINARY_DIR}/wine-prefix-symbol-font
     ${CMAKE_CURRENT_LIST_DIR}/with_windows_font.sh ${CMAKE_BINARY_DIR}/test_fonts/symbol/wingding.ttf
     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:test_windows_symbol_font>)
+
+# The zip and the installer, made and tried: installed and uninstalled
+# silently in the session's prefix, for the user alone.
+add_test(NAME windows_packages
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(windows_packages PROPERTIES TIMEOUT 600)

@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: MIT
+# The Windows packages: velmoran-<version>-win64.zip, to unpack anywhere, and
+# an installer made with NSIS that installs for the user alone (no
+# administrator), with a Start menu entry and an uninstaller. Both hold what
+# packaging/windows/install.cmake installs. Included from package.cmake.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME velmoran-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmoran)
+set(CPACK_NSIS_PACKAGE_NAME Velmoran)
+# The installer's own script (packaging/windows/NSIS.template.in), and the
+# program's icon for the installer and the uninstaller.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
+set(CPACK_VELMORAN_ICON ${PROJECT_SOURCE_DIR}/assets/velmoran.ico)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/cpack_options.cmake)
