@@ -184,6 +184,7 @@ TEST(WineStart, TheCloseSymbolAndTheWindowSystemsCloseExitWithStatusZero) {
       {"click on the close symbol",
        [](XWatch& x, Window w) { Click(w, SymbolPixel(x.Grab(w), &MainFormLayout::SpaceText1)); }},
       {"WM_CLOSE from taskkill", [](XWatch&, Window) { CloseThroughTheWindowSystem(); }},
+      {"close request of the window manager", [](XWatch& x, Window w) { x.SendClose(w); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
