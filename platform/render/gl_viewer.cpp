@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/gl_renderer.h"
+#include "platform/render/heap_tuning.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/window/frame_presenter.h"
 
@@ -28,6 +29,7 @@ constexpr char kRasterizerThreads[] = "2";
 
 void SetGlViewerAttributes() {
   SDL_setenv("LP_NUM_THREADS", kRasterizerThreads, 0);
+  KeepFreedMemoryForReuse();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

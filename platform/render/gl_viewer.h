@@ -25,7 +25,8 @@ class OffscreenTarget;
 // Sets the SDL attributes of the context a GlViewer asks for: double-buffered
 // RGB 8-8-8 with a 24-bit depth buffer, no stencil, OpenGL 2.1; and, unless
 // the user has chosen one, the thread count of Mesa's software rasterizer,
-// which it reads when it starts. Call it before
+// which it reads when it starts; and a heap that keeps what the driver frees
+// for its next frame. Call it before
 // creating the window (with SDL_WINDOW_OPENGL) that will carry the viewer:
 // on X11 the window's visual is chosen when the window is created.
 void SetGlViewerAttributes();
