@@ -198,5 +198,48 @@ TEST(WineStart, TheCloseSymbolAndTheWindowSystemsCloseExitWithStatusZero) {
   }
 }
 
+// `shot` sampled down to `width` x `height`, each pixel from the middle of
+// the area it covers.
+Image Scaled(const Image& shot, int width, int height) {
+  Image scaled{width, height, 3, {}};
+  for (int y = 0; y < height; ++y) {
+    const int from_y = static_cast<int>((y + 0.5) * shot.height / height);
+    for (int x = 0; x < width; ++x) {
+      const int from_x = static_cast<int>((x + 0.5) * shot.width / width);
+      const auto p = shot.pixels.begin() + (std::ptrdiff_t{from_y} * shot.width + from_x) * 3;
+      scaled.pixels.insert(scaled.pixels.end(), p, p + 3);
+    }
+  }
+  return scaled;
+}
+
+// Run at 150 %, in a prefix of its own at 144 dots per inch
+// (tests/windows/tests.cmake): the window is one and a half times the
+// layout's size, and what it shows is the layout's look drawn at that
+// resolution, so that scaled back the first balls stand at their cells'
+// pixels. The icons are drawn for that resolution too.
+TEST(WineScaled, TheWindowKeepsTheLayoutsLookAtOneAndAHalfTimesItsSize) {
+  XWatch x;
+  GameProcess game(kGameCommand);
+  Window main = 0;
+  ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
+  const XWatch::Geometry size = x.GeometryOf(main);
+  EXPECT_EQ(size.width, 873);   // 582 x 1.5
+  EXPECT_EQ(size.height, 647);  // 431 x 1.5, rounded up
+  Image shot;
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, Seconds(10)));
+  const std::vector<BallSeen> balls = BallsInPicture(Scaled(shot, kMainFormWidth, kMainFormHeight));
+  ASSERT_EQ(balls.size(), 3u) << DescribeBalls(balls);
+  for (const BallSeen& ball : balls) {
+    SCOPED_TRACE("ball on " + std::to_string(ball.x_index) + "," + std::to_string(ball.z_index));
+    EXPECT_NE(ball.colour, "unknown");
+  }
+  const std::vector<std::string> icons = x.IconSizes(main);
+  EXPECT_EQ(std::set<std::string>(icons.begin(), icons.end()),
+            (std::set<std::string>{"24x24", "48x48"}));
+  CloseThroughTheWindowSystem();
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
 }  // namespace
 }  // namespace velmoran
