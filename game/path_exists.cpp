@@ -24,6 +24,9 @@ constexpr std::array<Step, 4> kNeighbours = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}}
 
 bool TMainForm::PathExists(uint8_t SourceX, uint8_t SourceZ, uint8_t TargetX, uint8_t TargetZ) {
   if (!OnBoard(SourceX, SourceZ)) return false;
+  // A close, a restart or the end of the game stops the search: the move
+  // that waits for it is gone.
+  const uint32_t game = games_;
   // Board is read once; what nested handlers do to it later does not matter.
   uint8_t grid[kBoardSize][kBoardSize];
   for (int x = 1; x <= kBoardSize; ++x) {
@@ -47,7 +50,7 @@ bool TMainForm::PathExists(uint8_t SourceX, uint8_t SourceZ, uint8_t TargetX, ui
           }
         }
         host_.App().ProcessMessages();
-        if (Released()) return false;
+        if (Interrupted(game)) return false;
       }
     }
   } while (changed);
