@@ -15,6 +15,9 @@ import player
 
 BINARY = None
 SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
+# World distance by which the line of sight to a click point must pass every
+# ball: the pick square reaches a pixel (about 0.05) beyond the cursor.
+CLICK_CLEARANCE = 0.12
 
 
 class Game:
@@ -36,37 +39,44 @@ class Game:
             time.sleep(0.1)
         raise AssertionError("the board never showed a ball")
 
-    def settled_board(self, free_cells=97, timeout=60.0):
-        """The board once balls have stopped appearing and vanishing. A wave
-        looks for free cells at random, one try per frame: on a nearly full
-        board a ball can take a long while to appear."""
+    def settled_board(self, free_cells=97, timeout=60.0, ignored=()):
+        """The board once balls have stopped appearing and vanishing, read
+        without the `ignored` cells (those a bouncing ball keeps covering and
+        uncovering). A wave looks for free cells at random, one try per
+        frame: on a nearly full board a ball can take a long while to
+        appear. On giving up, says which cells kept changing."""
         settle = SETTLE_SECONDS + 3.0 * (100.0 / max(free_cells - 3, 1)) / 60.0
         deadline = time.monotonic() + timeout
-        last, since = None, time.monotonic()
+        last, since, changes = None, time.monotonic(), {}
         while time.monotonic() < deadline:
-            board = player.read_board(self.window.screenshot())
+            board = {c: v for c, v in player.read_board(self.window.screenshot()).items()
+                     if c not in ignored}
             if board != last:
+                for cell in set(board) | set(last or {}):
+                    if last is not None and board.get(cell) != last.get(cell):
+                        changes[cell] = changes.get(cell, 0) + 1
                 last, since = board, time.monotonic()
             elif time.monotonic() - since >= settle:
                 return board
             time.sleep(0.05)
-        raise AssertionError("the board never settled")
+        raise AssertionError("the board never settled: changes per cell %s, last read %s"
+                             % (sorted(changes.items(), key=lambda kv: -kv[1]), last))
 
     def first_board_where(self, condition, timeout=10.0):
         """The first board read that meets `condition`, polled as fast as
-        screenshots come."""
+        screenshots come; None when none did before the timeout."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             board = player.read_board(self.window.screenshot())
             if condition(board):
                 return board
-        raise AssertionError("the board never showed what was awaited")
+        return None
 
     def click_ball(self, cell):
         self.window.click(*player.ball_pixel(*cell))
 
-    def click_cell(self, cell, board):
-        self.window.click(*player.board_pixel(*cell, board))
+    def click_cell(self, cell, board, bouncing=None):
+        self.window.click(*player.board_pixel(*cell, board, bouncing))
 
     def close(self):
         if self.process.poll() is None:
@@ -82,11 +92,34 @@ class PlayTest(unittest.TestCase):
         self.game.close()
 
     def move(self, board, source, target):
-        """Selects `source`, clicks `target`; the board once it settles."""
+        """Selects `source` and clicks `target`. The clicks are taken in
+        order, so the second finds the ball selected. The move is judged
+        from the frame of the jump, the ball on its target, or from a run
+        removed with it: the old cell empty and at least five balls gone.
+        Returns whether it was made."""
         self.game.click_ball(source)
-        time.sleep(0.2)
-        self.game.click_cell(target, board)
-        return self.game.settled_board(free_cells=100 - len(board))
+        self.game.click_cell(target, board, bouncing=source)
+        jumped = self.game.first_board_where(
+            lambda b: b.get(target) == board[source] or
+            (source not in b and len(b) <= len(board) - 5))
+        return jumped is not None
+
+    @staticmethod
+    def choose_move(rng, board, options):
+        """A move whose click point stays clear of every ball, the selected
+        one over its whole bounce, so that the click lands on the board; when
+        there is none, the clearest."""
+        view = {n: player.board_point(*n, board)[1] for n in {n for _, n in options}}
+        pool = [o for o in options if view[o[1]] > CLICK_CLEARANCE]
+        rng.shuffle(pool)
+        best, best_view = None, float("-inf")
+        for source, target in pool + sorted(options, key=lambda o: -view[o[1]]):
+            clearance = player.board_point(*target, board, bouncing=source)[1]
+            if clearance > CLICK_CLEARANCE:
+                return source, target
+            if clearance > best_view:
+                best, best_view = (source, target), clearance
+        return best
 
     def test_first_move_to_a_free_neighbour(self):
         board = self.game.settled_board()
@@ -94,11 +127,11 @@ class PlayTest(unittest.TestCase):
         source, target = next((c, n) for c in sorted(board) for n in sorted(player.reachable(board, c))
                               if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
         self.game.click_ball(source)
-        time.sleep(0.2)
-        self.game.click_cell(target, board)
+        self.game.click_cell(target, board, bouncing=source)
         # The frame of the jump shows the old cell empty; a new ball of the
         # wave that follows may later grow there.
         jumped = self.game.first_board_where(lambda b: b.get(target) == board[source])
+        self.assertIsNotNone(jumped, "the ball never showed on %s" % (target,))
         self.assertNotIn(source, jumped)
         after = self.game.settled_board()
         self.assertEqual(after.get(target), board[source], after)
@@ -113,17 +146,19 @@ class PlayTest(unittest.TestCase):
         while text is None:
             options = [(c, n) for c in board for n in player.reachable(board, c)]
             self.assertTrue(options, "no move left, yet the game goes on: %s" % board)
-            # Prefer targets that the balls in front hide little.
-            view = {n: player.board_point(*n, board)[1] for n in {n for _, n in options}}
-            options = [(c, n) for c, n in options if view[n] > 0.15] or options
-            source, target = rng.choice(options)
-            after = self.move(board, source, target)
-            if after.get(target) == board[source] or len(after) < len(board):
+            source, target = self.choose_move(rng, board, options)
+            if self.move(board, source, target):
                 moves += 1
+                board = self.game.settled_board(free_cells=100 - len(board))
             else:
+                # The ball stays selected and bounces: read the board
+                # without the cells it keeps covering and uncovering.
                 refused += 1
-                self.assertLess(refused, 20, "too many moves refused")
-            board = after
+                self.assertLess(refused, 20, "too many moves refused, the last %s -> %s on %s"
+                                % (source, target, board))
+                hidden = player.hidden_by_bounce(board, source)
+                board = dict(self.game.settled_board(free_cells=100 - len(board), ignored=hidden),
+                             **{c: board[c] for c in hidden if c in board})
             text = restart_text_pixel(self.game.window.screenshot())
             if os.environ.get("VELMORAN_PLAY_TRACE"):
                 print("%6.1f s  %s -> %s  %d balls" % (time.monotonic() - started, source, target,

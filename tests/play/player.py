@@ -59,30 +59,64 @@ BALL_RADIUS = 0.48
 EYE = (0.0, 11.0, 13.0)
 
 
-def clearance(point, board):
-    """How far the line of sight to `point` passes from the nearest ball."""
-    d = _unit(_sub(point, EYE))
+BOUNCE_TOP = 1.31  # the highest a selected ball's centre rises
+
+
+def _distance_to_segment(eye_dir, a, b):
+    """How far the line of sight from EYE along the unit `eye_dir` passes from
+    the segment between the points a and b (sampled every 0.08 or so)."""
     nearest = float("inf")
-    for (x, z) in board:
-        v = _sub((X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1]), EYE)
-        t = _dot(v, d)
-        w = _sub(v, [t * c for c in d])
-        nearest = min(nearest, math.sqrt(_dot(w, w)) - BALL_RADIUS)
+    samples = 1 if a == b else 5
+    for i in range(samples):
+        c = [a[k] + (b[k] - a[k]) * i / max(samples - 1, 1) for k in range(3)]
+        v = _sub(c, EYE)
+        t = _dot(v, eye_dir)
+        w = _sub(v, [t * e for e in eye_dir])
+        nearest = min(nearest, math.sqrt(_dot(w, w)))
     return nearest
 
 
-def board_point(x, z, board):
+def clearance(point, board, bouncing=None):
+    """How far the line of sight to `point` passes from the nearest ball. A
+    ball that is `bouncing` counts at every height of its bounce."""
+    d = _unit(_sub(point, EYE))
+    nearest = float("inf")
+    for (x, z) in board:
+        centre = (X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1])
+        top = (centre[0], BOUNCE_TOP if (x, z) == bouncing else BALL_HEIGHT, centre[2])
+        nearest = min(nearest, _distance_to_segment(d, centre, top) - BALL_RADIUS)
+    return nearest
+
+
+def board_point(x, z, board, bouncing=None):
     """The point of the free cell (x, z) that the balls hide least, and how
     clear the view of it is: balls on the cells in front can hide much of a
-    far cell. Points keep well inside the cell."""
+    far cell, and a selected ball bounces up into the view of the cells
+    behind it. Points keep well inside the cell."""
     cx, cz = X_CENTRES[x - 1], Z_CENTRES[z - 1]
     candidates = [(cx + dx, TOP_FACE, cz + dz) for dx in (-0.4, 0.0, 0.4)
                   for dz in (-0.55, -0.3, 0.0, 0.3)]
-    return max(((p, clearance(p, board)) for p in candidates), key=lambda pc: pc[1])
+    return max(((p, clearance(p, board, bouncing)) for p in candidates), key=lambda pc: pc[1])
 
 
-def board_pixel(x, z, board):
-    return project(board_point(x, z, board)[0])
+def hidden_by_bounce(board, bouncing):
+    """The cells whose sampled pixel the `bouncing` ball covers at some height
+    of its bounce: their reading changes with every bounce."""
+    hidden = set()
+    for x in range(1, 11):
+        for z in range(1, 11):
+            if (x, z) == bouncing:
+                continue
+            point = (X_CENTRES[x - 1], BALL_HEIGHT, Z_CENTRES[z - 1])
+            # Its own ball, or the board under an empty cell: the sample
+            # lies near the centre, within a few pixels (0.2 in the world).
+            if clearance(point, {bouncing: None}, bouncing) < 0.2:
+                hidden.add((x, z))
+    return hidden
+
+
+def board_pixel(x, z, board, bouncing=None):
+    return project(board_point(x, z, board, bouncing)[0])
 
 
 def run(*args, check=True):
