@@ -156,9 +156,11 @@ class PlayTest(unittest.TestCase):
                 refused += 1
                 self.assertLess(refused, 20, "too many moves refused, the last %s -> %s on %s"
                                 % (source, target, board))
+                print("refused: %s -> %s" % (source, target), flush=True)
                 hidden = player.hidden_by_bounce(board, source)
-                board = dict(self.game.settled_board(free_cells=100 - len(board), ignored=hidden),
-                             **{c: board[c] for c in hidden if c in board})
+                seen = self.game.settled_board(free_cells=100 - len(board), ignored=hidden)
+                seen.update({c: board[c] for c in hidden if c in board})
+                board = seen
             text = restart_text_pixel(self.game.window.screenshot())
             if os.environ.get("VELMORAN_PLAY_TRACE"):
                 print("%6.1f s  %s -> %s  %d balls" % (time.monotonic() - started, source, target,
