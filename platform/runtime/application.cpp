@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -28,10 +29,17 @@ void SetApplicationTitle(const std::string& title) {
 
 void ShowExceptionMessage(const std::string& message) {
   std::fprintf(stderr, "Exception: %s\n", message.c_str());
+  // While the box waits, SIGTERM and SIGINT end the program at once, and the
+  // box with it: SDL's own handlers would only queue a quit event that
+  // nothing reads until the box is dismissed.
+  const auto on_terminate = std::signal(SIGTERM, SIG_DFL);
+  const auto on_interrupt = std::signal(SIGINT, SIG_DFL);
   // Fails where no box can be shown (no display, no dialog helper); stderr
   // then holds the report alone.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TitleOfApplication().c_str(), message.c_str(),
                            nullptr);
+  std::signal(SIGTERM, on_terminate);
+  std::signal(SIGINT, on_interrupt);
 }
 
 Application::Application(EventSource& events, Clock& clock, ExceptionReporter report)
@@ -58,11 +66,12 @@ void Application::ProcessMessages() {
 }
 
 void Application::Run(const std::function<void()>& first_act) {
-  Dispatch(first_act);
-  while (!terminated_) {
+  if (paint_failure_ == nullptr) first_act();
+  while (!terminated_ && paint_failure_ == nullptr) {
     events_.Wait(WaitTimeout());
     ProcessMessages();
   }
+  if (paint_failure_ != nullptr) std::rethrow_exception(paint_failure_);
 }
 
 void Application::Schedule(double due, Message request) {
@@ -121,9 +130,13 @@ bool Application::TakeScheduled() {
 
 void Application::RunPaintHandlers() {
   // By index and by copy: a handler may pump again and so add handlers.
-  for (size_t i = 0; i < paint_handlers_.size(); ++i) {
+  for (size_t i = 0; i < paint_handlers_.size() && paint_failure_ == nullptr; ++i) {
     const std::function<void()> paint = paint_handlers_[i];
-    Dispatch(paint);
+    try {
+      paint();
+    } catch (...) {
+      paint_failure_ = std::current_exception();
+    }
   }
 }
 

@@ -52,10 +52,13 @@ class Application {
   // An exception escaping a handler is reported and the pump goes on.
   void ProcessMessages();
 
-  // The message loop: runs `first_act` (showing the main window; what escapes
-  // it is reported), then waits for events or the scheduled request's due
-  // time and pumps, until the quit request has been taken. Returns at once
-  // after `first_act` when the quit request was taken before.
+  // The message loop: runs `first_act` (showing the main window), then waits
+  // for events or the scheduled request's due time and pumps, until the quit
+  // request has been taken. Returns at once after `first_act` when the quit
+  // request was taken before. What escapes `first_act` or a paint handler is
+  // no failure of a handler of the running game but of the start-up or of
+  // the drawing, which would fail again at every frame: it ends the loop and
+  // passes out of Run, unreported, for the caller to report once.
   void Run(const std::function<void()>& first_act);
 
   // Places the one scheduled request (the ticker's), replacing any earlier:
@@ -64,7 +67,8 @@ class Application {
   void CancelSchedule();
 
   // Runs at the end of every pump, after the queue is empty: the viewer
-  // draws a frame there when its scene has changed.
+  // draws a frame there when its scene has changed. Once a paint handler has
+  // thrown, no paint handler runs again and the loop ends (see Run).
   void AddPaintHandler(std::function<void()> paint);
 
   // Reports an exception the way the pump does (for handlers run elsewhere).
@@ -94,6 +98,8 @@ class Application {
   double schedule_due_ = 0.0;
   Message scheduled_;
   std::vector<std::function<void()>> paint_handlers_;
+  // What a paint handler threw; Run passes it on.
+  std::exception_ptr paint_failure_;
 };
 
 }  // namespace velmoran

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/window/helper_processes.h"
+
 namespace velmoran {
 namespace {
 
@@ -26,6 +28,9 @@ bool DriverAsked() {
 }  // namespace
 
 SdlVideo::SdlVideo() {
+  // The report of a failed start-up may need a helper process: it goes when
+  // the program goes.
+  EndHelperProcessesWithTheProgram();
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
   // resolution: a hint that only SDL's Windows driver reads.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -165,6 +166,44 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     }
     ExpectNeverBothMapped(x.Timeline());
   }
+}
+
+// A failure of the first frame: fontconfig finds no font at all, so no text
+// can be drawn. It is reported once, in one box (which SDL shows from a
+// forked copy of the program), and the program is no longer a handler loop
+// that keeps going: SIGTERM ends it with the box up, and nothing of it stays
+// on the screen.
+TEST(Start, AFailedFirstFrameIsReportedOnceAndSigtermEndsItWithItsBox) {
+  char config_path[] = "/tmp/velmoran-no-fonts-XXXXXX";
+  const int fd = mkstemp(config_path);
+  ASSERT_GE(fd, 0);
+  const std::string no_fonts =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig/>\n";
+  ASSERT_EQ(write(fd, no_fonts.data(), no_fonts.size()), static_cast<ssize_t>(no_fonts.size()));
+  close(fd);
+  XWatch x;
+  GameProcess game(kBinary, {{"FONTCONFIG_FILE", config_path}});
+  // The report goes to stderr first, once the windows are gone; the box that
+  // follows carries the program's title.
+  const std::string reason = "No font found";
+  const bool box_shown = x.WaitFor(
+      [&] {
+        return game.Errors().find(reason) != std::string::npos && x.MappedNamed("Velmoran") != 0;
+      },
+      kStartLimit);
+  unlink(config_path);
+  ASSERT_TRUE(box_shown) << game.Errors() << Describe(x.Timeline());
+
+  game.Signal(SIGTERM);
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
+  const std::string errors = game.Errors();
+  const size_t first = errors.find(reason);
+  EXPECT_NE(first, std::string::npos) << errors;
+  EXPECT_EQ(errors.find(reason, first + 1), std::string::npos) << "reported twice: " << errors;
+  // The box goes with the program: wait for its window to be unmapped.
+  EXPECT_TRUE(x.WaitFor([&] { return x.MappedNamed("Velmoran") == 0; }, kExitLimit))
+      << "a window stayed: " << Describe(x.Timeline());
 }
 
 // Minimizing needs a window manager; a bare X server leaves the window be.

@@ -70,7 +70,8 @@ TEST_F(ApplicationTest, HandlerThatPumpsNestsAndTheOuterPumpGoesOn) {
 }
 
 // Wherever a handler throws, the exception is reported and the pump goes on
-// with what comes next.
+// with what comes next. (Paint handlers are not handlers of the game: see
+// below.)
 TEST_F(ApplicationTest, ExceptionEscapingAnyHandlerIsReportedAndThePumpGoesOn) {
   struct Row {
     const char* name;
@@ -83,8 +84,6 @@ TEST_F(ApplicationTest, ExceptionEscapingAnyHandlerIsReportedAndThePumpGoesOn) {
                           Message thrower) { events.Arrive(std::move(thrower)); }},
       {"scheduled request", [](Application& app, ScriptedEvents&,
                                Message thrower) { app.Schedule(0.0, std::move(thrower)); }},
-      {"paint handler", [](Application& app, ScriptedEvents&,
-                           Message thrower) { app.AddPaintHandler(std::move(thrower)); }},
   };
   const std::vector<std::pair<std::string, Message>> throwers = {
       {"boom", [] { throw std::runtime_error("boom"); }},
@@ -168,11 +167,51 @@ TEST_F(ApplicationTest, LoopEndsAfterFirstActWhenQuitWasTakenBefore) {
   EXPECT_THAT(events.waits, IsEmpty());
 }
 
-TEST_F(ApplicationTest, FirstActThatThrowsIsReportedAndTheLoopRuns) {
-  events.ArriveDuringWait([this] { app.Terminate(); });
-  app.Run([] { throw std::runtime_error("no window"); });
-  EXPECT_THAT(reports, ElementsAre("no window"));
-  EXPECT_TRUE(app.Terminated());
+// The first act (showing the main window with its first frame) and the
+// paints belong to the start-up and to the drawing: a failure there would
+// come back at every frame, so it ends the loop and passes out of Run,
+// unreported, for the program to report once and end.
+TEST_F(ApplicationTest, AFailureOfTheFirstActOrOfAPaintEndsTheLoop) {
+  const struct {
+    const char* name;
+    bool in_first_act;
+  } cases[] = {{"first act", true}, {"paint handler", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManualClock clock;
+    ScriptedEvents events{clock};
+    std::vector<std::string> reports;
+    Application app{events, clock, [&](const std::string& m) { reports.push_back(m); }};
+    int paints = 0;
+    app.AddPaintHandler([&] {
+      ++paints;
+      if (!c.in_first_act) throw std::runtime_error("no font");
+    });
+    // Would keep the loop going, were the failure not fatal.
+    events.ArriveDuringWait([&] { app.Post([] {}); });
+
+    EXPECT_THROW(
+        {
+          try {
+            app.Run([&] {
+              if (c.in_first_act) throw std::runtime_error("no font");
+              app.ProcessMessages();
+            });
+          } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "no font");
+            throw;
+          }
+        },
+        std::runtime_error);
+    EXPECT_THAT(reports, IsEmpty());
+    // No pump after a failed first act; no paint after a failed one.
+    EXPECT_EQ(paints, c.in_first_act ? 0 : 1);
+    EXPECT_THAT(events.waits, IsEmpty());
+    if (!c.in_first_act) {
+      app.ProcessMessages();
+      EXPECT_EQ(paints, 1);
+    }
+  }
 }
 
 // The slot: taken only when due, at most once per pump (even when the request
