@@ -20,7 +20,7 @@ run_packages=(
 test_packages=(
   clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick openbox python3
+  xvfb xauth x11-utils xdotool imagemagick openbox python3 valgrind
   desktop-file-utils appstream
   python3-fonttools
   # Windows: the mingw-w64 cross-build, its libraries' build tools, Wine, NSIS.

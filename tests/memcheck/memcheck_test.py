@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: MIT
+"""The real program under Valgrind's memcheck: it starts under X, a move is
+played by xdotool, Escape closes it. Fails on any invalid read or write (but
+the system's own, in system.supp), and on memory definitely lost that our own
+code allocated; what system libraries keep for good (fontconfig, D-Bus, Mesa)
+is theirs.
+
+    memcheck_test.py VELMORAN_BINARY SOURCE_DIR"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "play"))
+import player  # noqa: E402
+
+BINARY = None
+SOURCE_DIR = None
+# Under memcheck every frame is many times slower: the limits are generous,
+# and every wait ends as soon as what it waits for is seen.
+START_LIMIT = 600.0
+STEP_LIMIT = 300.0
+
+
+def wait_for(condition, limit, what):
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError("gave up waiting for %s" % what)
+
+
+def error_blocks(log):
+    """Memcheck's reports, each as its lines, without the '==pid==' prefix."""
+    blocks, current = [], []
+    for line in log.splitlines():
+        text = re.sub(r"^==\d+== ?", "", line)
+        if text.strip():
+            current.append(text)
+        elif current:
+            blocks.append(current)
+            current = []
+    if current:
+        blocks.append(current)
+    return blocks
+
+
+def allocated_by_us(block):
+    """Whether the allocation of a leak report was made by our code: the first
+    frame past the allocator and the C++ library lies in one of our sources
+    (a leak inside a system library called from our code is that library's)."""
+    for line in block[1:]:
+        frame = re.match(r"\s+(at|by) 0x[0-9A-F]+: (.*)", line)
+        if not frame:
+            continue
+        where = frame.group(2)
+        if "vg_replace_malloc" in where or "/c++/" in where or "libstdc++" in where:
+            continue
+        return SOURCE_DIR in where and "/tests/" not in where
+    return False
+
+
+class MemcheckTest(unittest.TestCase):
+    def test_a_move_and_the_close_under_memcheck(self):
+        log_path = os.path.join(tempfile.mkdtemp(), "memcheck.log")
+        process = subprocess.Popen([
+            "valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
+            "--num-callers=40", "--fullpath-after=",
+            "--suppressions=" + os.path.join(HERE, "system.supp"), "--log-file=" + log_path, BINARY])
+        try:
+            window = player.Window.find("Velmoran", timeout=START_LIMIT)
+            board = wait_for(lambda: (lambda b: b if len(b) == 3 else None)(
+                player.read_board(window.screenshot())), START_LIMIT, "the first three balls")
+            source, target = next((c, n) for c in sorted(board)
+                                  for n in sorted(player.reachable(board, c))
+                                  if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+            window.click(*player.ball_pixel(*source))
+            window.click(*player.board_pixel(*target, board, bouncing=source))
+            wait_for(lambda: player.read_board(window.screenshot()).get(target) == board[source],
+                     STEP_LIMIT, "the ball on %s" % (target,))
+            # The keys count while the window has the focus: the pointer is on it.
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+            status = process.wait(timeout=STEP_LIMIT)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        with open(log_path) as f:
+            log = f.read()
+        blocks = error_blocks(log)
+        invalid = [b for b in blocks if b[0].startswith(("Invalid read", "Invalid write"))]
+        lost = [b for b in blocks if "definitely lost" in b[0] and allocated_by_us(b)]
+        for b in invalid + lost:
+            print("\n".join(b) + "\n")
+        print("memcheck: %d invalid reads or writes, %d definite leaks through our code"
+              % (len(invalid), len(lost)))
+        self.assertEqual(status, 0)
+        self.assertIn("ERROR SUMMARY", log, "memcheck gave no summary")
+        self.assertEqual(invalid, [])
+        self.assertEqual(lost, [])
+
+
+if __name__ == "__main__":
+    BINARY = sys.argv.pop(1)
+    SOURCE_DIR = os.path.realpath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
