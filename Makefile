@@ -3,6 +3,7 @@
 #   make run         builds the game and starts it
 #   make test          builds everything and runs every test, Linux and Windows
 #   make test-linux    the Linux build's tests alone (quicker, for daily work)
+#   make test-sanitize the tests of the game without a display, under ASan and UBSan
 #   make package       the Debian package, in $(BUILD)
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
@@ -10,7 +11,7 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test test-linux package bench soak clean \
+.PHONY: setup configure build run test test-linux test-sanitize package bench soak clean \
 	windows-build windows test-windows
 
 setup:
@@ -29,10 +30,26 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target velmoran
 	./$(BUILD)/app/velmoran
 
-test: test-linux test-windows
+test: test-linux test-sanitize test-windows
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests of the game, its rules and the platform below the window (the
+# random player's games among them), built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build of their own. Any report fails; the
+# leaks of system libraries that are not ours are in tests/sanitizer/leaks.supp.
+SANITIZE_BUILD ?= build-sanitize
+test-sanitize: setup
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON \
+		-DVELMORAN_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target sanitized_tests
+	cd $(SANITIZE_BUILD) && \
+		ASAN_OPTIONS=detect_leaks=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/leaks.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		VELMORAN_RANDOM_GAMES=100 \
+		ctest --output-on-failure -j $(JOBS) -L sanitized
 
 package: build
 	cd $(BUILD) && cpack -G DEB
@@ -65,4 +82,4 @@ soak: build
 	cmake --build $(BUILD) --target soak
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD)

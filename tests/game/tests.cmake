@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(game LIBS velmoran_game)
+velmoran_test(game LIBS velmoran_game SANITIZED)
 
 # The start-and-close and nested-click tests once more, with the game, the
 # scene graph and the runtime built under AddressSanitizer: an operation under
 # way that touches a released ball, list or view fails there instead of
-# reading freed memory in silence. (A build with VELMORAN_ASAN is sanitized
-# throughout and needs no second copy.)
-if(NOT VELMORAN_ASAN AND VELMORAN_PLATFORM STREQUAL linux)
+# reading freed memory in silence. (A build with VELMORAN_SANITIZE is
+# sanitized throughout and needs no second copy.)
+if(NOT VELMORAN_SANITIZE AND VELMORAN_PLATFORM STREQUAL linux)
   get_target_property(teardown_game_sources velmoran_game SOURCES)
   get_target_property(teardown_scenegraph_sources velmoran_scenegraph SOURCES)
   get_target_property(teardown_runtime_sources velmoran_runtime SOURCES)

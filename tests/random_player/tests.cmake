@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(random_player LIBS velmoran_game)
+velmoran_test(random_player LIBS velmoran_game SANITIZED)
 
 # Many thousands of games side by side: cmake --build . --target soak
 add_custom_target(soak

@@ -1,2 +1,2 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(scene LIBS velmoran_game)
+velmoran_test(scene LIBS velmoran_game SANITIZED)

@@ -1,2 +1,2 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(scenegraph LIBS velmoran_scenegraph)
+velmoran_test(scenegraph LIBS velmoran_scenegraph SANITIZED)

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(text LIBS velmoran_text)
+velmoran_test(text LIBS velmoran_text SANITIZED)
 
 # Fonts for the table lookup's tests: the shipped folder, a symbol-mapped
 # "Wingdings" made from DejaVu's glyphs, one that has the arrow only, and an
