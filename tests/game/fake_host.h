@@ -78,6 +78,17 @@ class ScriptedViewer : public Viewer {
   ViewerScript& script_;
 };
 
+// The manual clock, telling whoever asks when a StepFrame waits for its turn:
+// the ticker's own scheduled steps never wait.
+class StepClock : public ManualClock {
+ public:
+  void SleepUntil(double time) override {
+    if (on_frame_step) on_frame_step();
+    ManualClock::SleepUntil(time);
+  }
+  std::function<void()> on_frame_step;
+};
+
 class FakeHost : public FormHost {
  public:
   FakeHost() : app(events, clock, [this](const std::string& m) { reports.push_back(m); }) {
@@ -105,7 +116,7 @@ class FakeHost : public FormHost {
   }
 
   HeadlessEventSource events;
-  ManualClock clock;
+  StepClock clock;
   Application app;
   KeyState keys;
   ViewerScript viewer;

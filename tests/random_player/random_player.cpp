@@ -119,6 +119,8 @@ class Player {
   std::unique_ptr<Game> game_;
   std::vector<Handler> handlers_;
   bool abandoned_ = false;
+  // Set when StepFrame waits for its turn, cleared by the step that follows.
+  bool frame_step_asked_ = false;
   // Restarts accepted so far; a handler begun before the latest one belongs
   // to a game that is gone and must change nothing any more.
   int restarts_seen_ = 0;
@@ -178,6 +180,7 @@ void Player::AimEverything() {
 
 void Player::HookTheGame() {
   game_->host.on_pump = [this] { OnPump(); };
+  game_->host.clock.on_frame_step = [this] { frame_step_asked_ = true; };
   Form().GLCadencer1->SetOnProgress(
       [this](Ticker& t, double delta, double now) { OnStep(t, delta, now); });
 }
@@ -351,6 +354,13 @@ void Player::OnStep(Ticker& ticker, double delta, double now) {
     Violation("a handler took more than " + std::to_string(kMostStepsOfAHandler) + " frame steps");
   }
   if (abandoned_) throw Abandoned();
+  // A handler begun in a game that a restart has replaced must stop: a frame
+  // step that it asks for means it went on over the new game. (The ticker's
+  // scheduled steps, taken in its pumps, are not its own.)
+  if (frame_step_asked_ && !handlers_.empty() && handlers_.back().game != restarts_seen_) {
+    Violation("an operation of a game that was restarted went on", false);
+  }
+  frame_step_asked_ = false;
   Form().GLCadencer1Progress(ticker, delta, now);
 }
 
