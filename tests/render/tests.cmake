@@ -8,3 +8,5 @@ if(VELMORAN_PLATFORM STREQUAL linux)
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
   target_link_libraries(test_render PRIVATE PkgConfig::X11)
 endif()
+# The band that drags the main window, checked against the scene drawn.
+target_sources(test_render PRIVATE ${CMAKE_SOURCE_DIR}/app/drag_band.cpp)
