@@ -12,3 +12,14 @@ set(CPACK_NSIS_PACKAGE_NAME Velmoran)
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(CPACK_VELMORAN_ICON ${PROJECT_SOURCE_DIR}/assets/velmoran.ico)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/cpack_options.cmake)
+# The time the packaged files carry: that of the last commit, or outside a
+# git checkout that of the configure run.
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE CPACK_VELMORAN_SOURCE_DATE_EPOCH
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT CPACK_VELMORAN_SOURCE_DATE_EPOCH)
+  string(TIMESTAMP CPACK_VELMORAN_SOURCE_DATE_EPOCH "%s" UTC)
+endif()

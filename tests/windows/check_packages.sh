@@ -36,6 +36,8 @@ velmoran.exe"
 in_zip=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
 expected=$(sed "s|^|$top/|" <<<"$files" | sort)
 [ "$in_zip" = "$expected" ] || fail "the zip holds:\n$in_zip\nrather than:\n$expected"
+# Dated, not at the start of 1970 as a zero time stamp would have them.
+if unzip -l "$zip" | grep ' 1970-01-01 ' >/dev/null; then fail "the zip's files are dated 1970"; fi
 unzip -q "$zip" -d "$out/unzipped"
 x86_64-w64-mingw32-objdump -p "$out/unzipped/$top/velmoran.exe" | grep 'Subsystem.*Windows GUI' >/dev/null ||
   fail "the zip's velmoran.exe is no program of the window system"
