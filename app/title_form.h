@@ -2,11 +2,11 @@
 // The splash window TitleForm: borderless, client area 390 x 138, centred,
 // showing the built-in picture at its natural size from the top-left corner
 // (a 391-pixel-wide picture loses its last column). It lives only during
-// start-up and paints through its window surface, without OpenGL.
+// start-up and paints without OpenGL.
 #pragma once
 
 #include "platform/image/image.h"
-#include "platform/window/sdl_window.h"
+#include "platform/window/picture_window.h"
 
 namespace velmoran {
 
@@ -17,7 +17,7 @@ class TTitleForm {
   // Throws std::runtime_error when the window cannot be created.
   TTitleForm();
 
-  SdlWindow& Window() { return window_; }
+  PictureWindow& Window() { return window_; }
 
   // Shows the window and paints it at once: when this returns, the picture
   // is on the screen.
@@ -26,7 +26,7 @@ class TTitleForm {
   void Paint();
 
  private:
-  SdlWindow window_;
+  PictureWindow window_;
   Image Image1;
 };
 

@@ -388,6 +388,7 @@ bool GlRenderer::CopyStaticLayer(const PixelRect& r, GLint draw_framebuffer,
   }
   layer_target_->BindForReading();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw_framebuffer));
+  PrepareFrameForCopy();
   // Depth matters only where an object is drawn over the picture.
   const GLbitfield mask =
       GL_COLOR_BUFFER_BIT | (DynamicWithin(r) ? GL_DEPTH_BUFFER_BIT : GLbitfield{0});

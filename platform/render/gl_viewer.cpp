@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/gl_context.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/heap_tuning.h"
 #include "platform/render/offscreen_target.h"
+#include "platform/render/pick_target.h"
 #include "platform/window/frame_presenter.h"
 
 namespace velmoran {
@@ -35,9 +37,7 @@ void SetGlViewerAttributes() {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SetContextKindAttributes();
 }
 
 GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
@@ -52,19 +52,12 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     throw std::runtime_error(std::string("Could not create the OpenGL context: ") + SDL_GetError());
   }
   try {
-    const int version = epoxy_gl_version();
-    if (version < 21) {
-      throw std::runtime_error("OpenGL 2.1 is required; the driver offers " +
-                               std::to_string(version / 10) + "." + std::to_string(version % 10));
-    }
-    if (!HasFramebufferObjects()) {
-      throw std::runtime_error("The OpenGL driver has no framebuffer objects");
-    }
+    RequireGlFeatures();
     // Frames are shown without waiting for the display. Where the driver
     // will not turn the wait off, it stays as it is.
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
-    pick_target_ = std::make_unique<OffscreenTarget>();
+    pick_target_ = std::make_unique<PickTarget>();
     presenter_ = MakeFramePresenter(window_);
   } catch (...) {
     presenter_.reset();
@@ -161,11 +154,9 @@ void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, in
   glEnable(GL_SCISSOR_TEST);
   glScissor(x0, gl_y, w, h);
   renderer_->DrawObjectIds(scene_, view, objects);
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-  std::vector<float> depth(static_cast<size_t>(w) * h);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(x0, gl_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glReadPixels(x0, gl_y, w, h, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  std::vector<uint8_t> rgba;
+  std::vector<float> depth;
+  pick_target_->Read(x0, gl_y, w, h, rgba, depth);
   for (size_t i = 0; i < depth.size(); ++i) samples.push_back({ObjectIdOf(&rgba[i * 4]), depth[i]});
 }
 

@@ -20,13 +20,13 @@ namespace velmoran {
 
 class FramePresenter;
 class GlRenderer;
-class OffscreenTarget;
+class PickTarget;
 
 // Sets the SDL attributes of the context a GlViewer asks for: double-buffered
-// RGB 8-8-8 with a 24-bit depth buffer, no stencil, OpenGL 2.1; and, unless
-// the user has chosen one, the thread count of Mesa's software rasterizer,
-// which it reads when it starts; and a heap that keeps what the driver frees
-// for its next frame. Call it before
+// RGB 8-8-8 with a 24-bit depth buffer, and the platform's kind of context
+// (gl_context.h); and, unless the user has chosen one, the thread count of
+// Mesa's software rasterizer, which it reads when it starts; and a heap that
+// keeps what the driver frees for its next frame. Call it before
 // creating the window (with SDL_WINDOW_OPENGL) that will carry the viewer:
 // on X11 the window's visual is chosen when the window is created.
 void SetGlViewerAttributes();
@@ -102,7 +102,7 @@ class GlViewer : public Viewer {
   std::function<void()> after_render_;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
-  std::unique_ptr<OffscreenTarget> pick_target_;
+  std::unique_ptr<PickTarget> pick_target_;
   std::unique_ptr<FramePresenter> presenter_;
   bool stale_ = true;
   // The next frame is drawn whole: what the window shows is not known.

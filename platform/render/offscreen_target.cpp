@@ -5,10 +5,6 @@
 
 namespace velmoran {
 
-bool HasFramebufferObjects() {
-  return epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_framebuffer_object");
-}
-
 OffscreenTarget::OffscreenTarget(GLenum depth_format) : depth_format_(depth_format) {
   glGenFramebuffers(1, &framebuffer_);
   glGenRenderbuffers(1, &color_);

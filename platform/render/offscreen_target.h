@@ -6,12 +6,9 @@
 #pragma once
 
 #include "platform/render/gl_api.h"
+#include "platform/render/gl_context.h"
 
 namespace velmoran {
-
-// Whether the current context can make framebuffer objects (OpenGL 3.0 or
-// GL_ARB_framebuffer_object).
-bool HasFramebufferObjects();
 
 class OffscreenTarget {
  public:

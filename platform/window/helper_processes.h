@@ -3,14 +3,16 @@
 // program: on X11 SDL draws the box in a forked copy of the program, on
 // Wayland it runs zenity. Killed while its box waits, the program must leave
 // nothing on the screen. One file per system: Linux
-// (helper_processes_linux.cpp), Windows (helper_processes_windows.cpp).
+// (helper_processes_linux.cpp), Windows (helper_processes_windows.cpp), the
+// web (helper_processes_web.cpp).
 #pragma once
 
 namespace velmoran {
 
 // From this call on, every process that the program forks (and whatever that
 // process runs) is killed when the program ends, for whatever reason.
-// Windows: nothing to do, its boxes belong to the program's own process.
+// Windows: nothing to do, its boxes belong to the program's own process; the
+// web: nothing either, a page starts no processes.
 void EndHelperProcessesWithTheProgram();
 
 }  // namespace velmoran

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Surfaces over pictures and painting through a window's surface.
+// Surfaces over pictures.
 #include "platform/window/image_surface.h"
 
 namespace velmoran {
@@ -10,13 +10,6 @@ SurfacePtr SurfaceOf(const Image& image) {
   void* pixels = const_cast<std::uint8_t*>(image.pixels.data());
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
       pixels, image.width, image.height, image.channels * 8, image.width * image.channels, format));
-}
-
-bool PaintWindowSurface(SDL_Window* window, const std::function<void(SDL_Surface&)>& draw) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr) return false;
-  draw(*surface);
-  return SDL_UpdateWindowSurface(window) == 0;
 }
 
 }  // namespace velmoran

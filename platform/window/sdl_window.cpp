@@ -24,14 +24,6 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::Show() {
-  SDL_ShowWindow(window_);
-}
-
-void SdlWindow::Hide() {
-  SDL_HideWindow(window_);
-}
-
 bool SdlWindow::SetIcons(const std::vector<Image>& icons) {
   const SurfacePtr surface = SurfaceOf(icons.back());
   if (surface == nullptr) return false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The icons a window carries beyond SDL's: SDL 2 gives a window a single
 // icon picture, while the systems take one per size. One file per system:
-// X11 on Linux (window_icons_linux.cpp), Windows (window_icons_windows.cpp).
+// X11 on Linux (window_icons_linux.cpp), Windows (window_icons_windows.cpp),
+// none on the web (window_icons_web.cpp), where the page has its icon.
 #pragma once
 
 #include <SDL.h>
@@ -16,7 +17,7 @@ namespace velmoran {
 // (_NET_WM_ICON) when the window lives on X11; nothing on other video
 // drivers. Windows: sets the program's own icon resource, drawn for the
 // small and the big icon size, as the window's two icons (`icons` are the
-// pictures SDL had).
+// pictures SDL had). Web: nothing.
 void OfferSystemIcons(SDL_Window* window, const std::vector<Image>& icons);
 
 }  // namespace velmoran

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+// Painting through a desktop window's surface.
+#include "platform/window/image_surface.h"
+
+namespace velmoran {
+
+bool PaintWindowSurface(SDL_Window* window, const std::function<void(SDL_Surface&)>& draw) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return false;
+  draw(*surface);
+  return SDL_UpdateWindowSurface(window) == 0;
+}
+
+}  // namespace velmoran
