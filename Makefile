@@ -1,18 +1,25 @@
 # SPDX-License-Identifier: MIT
 # Entry points over CMake. Each installs what it needs first.
 #   make run         builds the game and starts it
-#   make test          builds everything and runs every test, Linux and Windows
+#   make test          builds everything and runs every test: Linux, Windows, web
 #   make test-linux    the Linux build's tests alone (quicker, for daily work)
 #   make test-sanitize the tests of the game without a display, under ASan and UBSan
 #   make package       the Debian package, in $(BUILD)
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
+#   make web           the web page, in $(WEB_BUILD) (velmoran.html)
+#   make test-web      the web build's tests alone, under node and Chromium
+#   make bench-web     the page's figures in headless Chromium
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
 JOBS ?= $(shell nproc)
+# Debian's emcc finds its node modules only through this.
+NODE_PATH ?= /usr/share/nodejs
+export NODE_PATH
 
 .PHONY: setup configure build run test test-linux test-sanitize package bench soak clean \
-	windows-build windows test-windows
+	windows-build windows test-windows web test-web bench-web
 
 setup:
 	bash tools/setup.sh test
@@ -30,7 +37,7 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target velmoran
 	./$(BUILD)/app/velmoran
 
-test: test-linux test-sanitize test-windows
+test: test-linux test-sanitize test-windows test-web
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -74,6 +81,25 @@ test-windows: windows-build
 	tests/windows/with_wine.sh $(WINDOWS_BUILD)/wine-prefix \
 		ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
+# The page, against the web libraries that tools/deps/build.sh makes from
+# Debian's sources (reused while complete). A new prefix means a fresh cache.
+web: setup
+	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh web | tail -n 1) && \
+	used=$$(cat $(WEB_BUILD)/deps-prefix 2>/dev/null || true) && \
+	emcmake cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WEB_BUILD) \
+		-DVELMORAN_DEPS_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMORAN_TESTS=ON && \
+	echo "$$prefix" >$(WEB_BUILD)/deps-prefix
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The headless suites under node, the page in headless Chromium.
+test-web: web
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The first picture, the idle tick rate and Chromium's processor use.
+bench-web: web
+	cd $(WEB_BUILD)/tests/web_node && npm ci --no-audit --no-fund --loglevel=error && \
+	node page_figures.js $(abspath $(WEB_BUILD))
+
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)
 
@@ -82,4 +108,4 @@ soak: build
 	cmake --build $(BUILD) --target soak
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

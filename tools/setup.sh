@@ -27,7 +27,12 @@ test_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools nasm meson ninja-build wine wine64 nsis zip unzip
   # the Debian package: cpack's dependency list, lintian, the manual page
   file lintian man-db
+  # The web page: Emscripten, node and npm for its tests, headless Chromium.
+  emscripten binaryen nodejs chromium
 )
+# npm comes with some builds of nodejs (NodeSource's), which then refuse
+# Debian's npm package.
+command -v npm >/dev/null 2>&1 || test_packages+=(npm)
 
 case "$group" in
   run) packages=("${run_packages[@]}") ;;
