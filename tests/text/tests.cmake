@@ -20,6 +20,10 @@ target_compile_definitions(test_text PRIVATE
   VELMORAN_TEST_FONTS="${VELMORAN_HOST_PATH_PREFIX}${test_fonts}"
   VELMORAN_TEST_BINARY_DIR="${VELMORAN_HOST_PATH_PREFIX}${CMAKE_CURRENT_BINARY_DIR}")
 
-# Building the game's glyph sets and laying out texts, measured side by side.
+# Building the game's glyph sets and laying out texts, measured side by side
+# (on the desktop: the web build has no benchmark library).
+if(VELMORAN_PLATFORM STREQUAL web)
+  return()
+endif()
 add_executable(bench_text ${CMAKE_CURRENT_LIST_DIR}/bench/text_benchmark.cpp)
 target_link_libraries(bench_text PRIVATE velmoran_text benchmark::benchmark_main)

@@ -1,0 +1,322 @@
+# SPDX-License-Identifier: MIT
+"""The web page played in headless Chromium, as a person would: the page is
+served from 127.0.0.1, clicked and typed at through puppeteer-core
+(browser.js) and judged from screenshots of the view and from the text the
+page shows.
+
+    page_test.py PAGE_FOLDER NODE_FOLDER [unittest arguments]
+
+NODE_FOLDER holds browser.js with puppeteer-core installed beside it."""
+
+import base64
+import functools
+import http.server
+import json
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "play"))
+import player  # noqa: E402
+
+PAGE_FOLDER = NODE_FOLDER = None
+SPLASH_JPEG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
+                           "splash.jpg")
+BACKGROUND = (58, 110, 165)
+SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
+END_TEXT = "The game has ended."
+SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
+
+
+def decode(data, kind):
+    """(width, height, RGB bytes) of a PNG or JPEG picture."""
+    ppm = subprocess.run(["convert", kind + ":-", "-depth", "8", "ppm:-"], input=data,
+                         check=True, capture_output=True).stdout
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+    return int(header.group(1)), int(header.group(2)), ppm[header.end():]
+
+
+@functools.lru_cache(maxsize=None)
+def splash_picture():
+    with open(SPLASH_JPEG, "rb") as f:
+        return decode(f.read(), "jpg")
+
+
+def splash_difference(shot):
+    """Mean difference per channel between the middle of the view and the
+    splash picture drawn there at its natural size (cut to 390 pixels)."""
+    picture = splash_picture()
+    left = (player.WIDTH - SPLASH_WIDTH) // 2
+    top = (player.HEIGHT - SPLASH_HEIGHT) // 2
+    total, count = 0, 0
+    for y in range(0, SPLASH_HEIGHT, 3):
+        for x in range(0, SPLASH_WIDTH, 3):
+            a, b = player.pixel(shot, left + x, top + y), player.pixel(picture, x, y)
+            total += sum(abs(a[i] - b[i]) for i in range(3))
+            count += 3
+    return total / count
+
+
+def shows_splash(shot):
+    return splash_difference(shot) < 10
+
+
+def near(rgb, expected, tolerance=2):
+    return all(abs(rgb[i] - expected[i]) <= tolerance for i in range(3))
+
+
+def on_background(shot):
+    """Whether the view's corners show the background colour."""
+    w, h = player.WIDTH, player.HEIGHT
+    return all(near(player.pixel(shot, x, y), BACKGROUND)
+               for x, y in ((2, 2), (w - 3, 2), (2, h - 3), (w - 3, h - 3)))
+
+
+def symbol_pixel(shot, left, right):
+    """A pixel well inside the symbol drawn in columns left..right of the
+    top band, or None while it turns edge-on: the symbols spin."""
+    solid = []
+    for y in range(4, 44):
+        for x in range(left, right):
+            if all(not near(player.pixel(shot, x + dx, y + dy), BACKGROUND, 12)
+                   for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                solid.append((x, y))
+    if len(solid) < 40:
+        return None
+    cx = sum(p[0] for p in solid) / len(solid)
+    cy = sum(p[1] for p in solid) / len(solid)
+    return min(solid, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+
+
+def close_symbol_pixel(shot):
+    return symbol_pixel(shot, 530, 578)
+
+
+def minimize_symbol_pixel(shot):
+    return symbol_pixel(shot, 490, 530)
+
+
+def ball_coloured_pixels(shot):
+    """How many pixels of the view (every other one) have a ball's colour."""
+    return sum(1 for y in range(0, player.HEIGHT, 2) for x in range(0, player.WIDTH, 2)
+               if player.classify(player.pixel(shot, x, y)) not in (None, "white"))
+
+
+def describe(shot):
+    return "board %s, splash difference %.1f, corners %s" % (
+        player.read_board(shot), splash_difference(shot),
+        [player.pixel(shot, x, y) for x, y in ((2, 2), (player.WIDTH - 3, player.HEIGHT - 3))])
+
+
+class Server:
+    """The page's folder served over HTTP on 127.0.0.1, on a free port."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        self.url = "http://127.0.0.1:%d/velmoran.html" % self.httpd.server_address[1]
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Browser:
+    """Headless Chromium behind browser.js."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["node", os.path.join(NODE_FOLDER, "browser.js")],
+                                        cwd=NODE_FOLDER, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True)
+
+    def ask(self, **request):
+        self.process.stdin.write(json.dumps(request) + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            raise AssertionError("the browser ended with %s" % self.process.wait())
+        answer = json.loads(line)
+        if "error" in answer:
+            raise AssertionError("the browser failed: %s" % answer["error"])
+        return answer["ok"]
+
+    def shot(self):
+        """The view's pixels, one for each of its logical pixels: on a
+        high-density screen every `scale`-th pixel of each `scale`-th row."""
+        w, h, rgb = decode(base64.b64decode(self.ask(shot=True)), "png")
+        scale = w // player.WIDTH
+        if scale == 1:
+            return w, h, rgb
+        rows = [rgb[y * w * 3:(y + 1) * w * 3] for y in range(0, h, scale)]
+        return player.WIDTH, player.HEIGHT, b"".join(
+            bytes(b for x in range(0, w, scale) for b in row[x * 3:x * 3 + 3]) for row in rows)
+
+    def click(self, point):
+        self.ask(click=list(point))
+
+    def close(self):
+        self.process.stdin.close()
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(PAGE_FOLDER)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.browser = Browser()
+        self.opened = time.monotonic()
+        self.browser.ask(open=self.server.url)
+
+    def tearDown(self):
+        if any(error for _, error in self._outcome.result.failures + self._outcome.result.errors):
+            print("\nthe page's console:\n" + "\n".join(self.browser.ask(console=True)))
+        self.browser.close()
+
+    def first_shot_where(self, condition, what, timeout=30.0):
+        """The first screenshot that meets `condition`, taken as fast as they
+        come; fails saying what the last one showed."""
+        deadline = time.monotonic() + timeout
+        shot = None
+        while time.monotonic() < deadline:
+            shot = self.browser.shot()
+            if condition(shot):
+                return shot
+        self.fail("the view never showed %s; last seen: %s" % (what, describe(shot)))
+
+    def settled_board(self, timeout=30.0):
+        """The board once it has looked the same for SETTLE_SECONDS."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            board = player.read_board(self.browser.shot())
+            if board != last:
+                last, since = board, time.monotonic()
+            elif time.monotonic() - since >= SETTLE_SECONDS:
+                return board
+        self.fail("the board never settled; last seen: %s" % last)
+
+    def look_until(self, condition, what, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        seen = None
+        while time.monotonic() < deadline:
+            seen = self.browser.ask(look=True)
+            if condition(seen):
+                return seen
+            time.sleep(0.05)
+        self.fail("the page never showed %s; last seen: %s" % (what, seen))
+
+    def started_game(self):
+        """The board of the first game once the view shows it."""
+        self.first_shot_where(lambda s: not shows_splash(s) and player.read_board(s),
+                              "the board with its balls")
+        board = self.settled_board()
+        self.assertEqual(len(board), 3, board)
+        return board
+
+    def move_to_a_free_neighbour(self, board):
+        """Moves a ball to a free neighbouring cell; the board after the
+        three new balls have grown."""
+        source, target = next((c, n) for c in sorted(board)
+                              for n in sorted(player.reachable(board, c))
+                              if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+        self.browser.click(player.ball_pixel(*source))
+        self.browser.click(player.board_pixel(*target, board))
+        self.first_shot_where(lambda s: player.read_board(s).get(target) == board[source]
+                              and source not in player.read_board(s),
+                              "the ball from %s on %s" % (source, target))
+        # The wave grows its balls one after the other, a tick per step.
+        self.first_shot_where(lambda s: len(player.read_board(s)) == 6, "six balls")
+        after = self.settled_board()
+        self.assertEqual(after.get(target), board[source], after)
+        self.assertEqual(len(after), 6, after)
+        return after
+
+    def test_start_splash_then_three_balls(self):
+        self.first_shot_where(shows_splash, "the splash picture")
+        splash_seen = time.monotonic() - self.opened
+        first = self.first_shot_where(lambda s: not shows_splash(s) and player.read_board(s),
+                                      "the board after the splash")
+        print("\nsplash after %.2f s, first picture of the board after %.2f s" %
+              (splash_seen, time.monotonic() - self.opened))
+        self.assertTrue(on_background(first), describe(first))
+        # The first wave has grown before the view is first shown.
+        self.assertEqual(len(player.read_board(first)), 3, describe(first))
+        self.assertEqual(len(self.settled_board()), 3)
+
+    def test_move_to_a_free_neighbour_grows_three(self):
+        self.move_to_a_free_neighbour(self.started_game())
+
+    def test_camera_keys_turn_and_return(self):
+        board = self.started_game()
+        # A click on the empty band along the top gives the view the keyboard.
+        self.browser.click((player.WIDTH // 2, 4))
+        self.hold_until("ArrowLeft", lambda s: player.read_board(s) != board, "the balls moved away")
+        self.hold_until("ArrowRight", lambda s: player.read_board(s) == board, "the balls back")
+        # The key goes up a few ticks after the picture that showed the balls
+        # back: single presses of the other key take back what went too far.
+        settled, presses = self.settled_board(), 0
+        while settled != board and presses < 30:
+            self.browser.ask(key="ArrowLeft", down=True)
+            self.browser.ask(key="ArrowLeft", down=False)
+            settled, presses = self.settled_board(), presses + 1
+        print("\nLeft pressed %d times after Right" % presses)
+        self.assertEqual(settled, board)
+
+    def hold_until(self, key, condition, what):
+        self.browser.ask(key=key, down=True)
+        try:
+            self.first_shot_where(condition, what)
+        finally:
+            self.browser.ask(key=key, down=False)
+
+    def test_high_density_screen_draws_at_full_resolution(self):
+        self.browser.ask(open=self.server.url, scale=2)
+        self.started_game()
+        self.assertEqual(self.browser.ask(look=True)["drawing"],
+                         [2 * player.WIDTH, 2 * player.HEIGHT])
+
+    def test_close_symbol_ends_the_game(self):
+        board = self.started_game()
+        # Minimizing changes nothing: the game plays on in the view.
+        self.browser.click(minimize_symbol_pixel(
+            self.first_shot_where(minimize_symbol_pixel, "the minimize symbol")))
+        self.assertTrue(self.browser.ask(look=True)["viewVisible"])
+        self.move_to_a_free_neighbour(board)
+
+        self.browser.click(close_symbol_pixel(
+            self.first_shot_where(close_symbol_pixel, "the close symbol")))
+        ended = self.look_until(lambda p: END_TEXT in p["text"] and not p["viewVisible"],
+                                "its end text")
+        self.assertNotIn("error", ended["text"].lower(), ended)
+        self.assertEqual(ball_coloured_pixels(self.browser.shot()), 0)
+        # The page offers a new game, which starts as the first did.
+        self.browser.ask(button="Play again", loads=True)
+        self.started_game()
+
+
+if __name__ == "__main__":
+    PAGE_FOLDER, NODE_FOLDER = sys.argv.pop(1), sys.argv.pop(1)
+    unittest.main(verbosity=2)

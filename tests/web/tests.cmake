@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: MIT
+# The web build's tests: the game's headless suites compiled to WebAssembly
+# and run under node, and the page played in headless Chromium.
+foreach(suite scenegraph runtime scene game ui text)
+  include(${CMAKE_CURRENT_LIST_DIR}/../${suite}/tests.cmake)
+endforeach()
+# The text suite reads its test fonts at the paths they have in the build
+# folder, and the page's own fonts where the page has them.
+add_dependencies(test_text velmoran_web_fonts)
+target_link_options(test_text PRIVATE
+  "SHELL:--embed-file ${test_fonts}@${test_fonts}"
+  "SHELL:--embed-file ${VELMORAN_WEB_FONT_DIR}@/fonts")
+
+# The page, served from 127.0.0.1 and played in headless Chromium through
+# puppeteer-core, which npm installs from the committed lock file into the
+# build folder first.
+set(web_node ${CMAKE_CURRENT_BINARY_DIR}/web_node)
+foreach(file package.json package-lock.json browser.js page_figures.js)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${file} ${web_node}/${file} COPYONLY)
+endforeach()
+find_program(VELMORAN_NPM npm REQUIRED)
+add_test(NAME web_browser_driver
+  COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error
+  WORKING_DIRECTORY ${web_node})
+set_tests_properties(web_browser_driver PROPERTIES FIXTURES_SETUP web_browser)
+foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_three
+                 camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
+                 close_symbol_ends_the_game)
+  add_test(NAME web_page_${scenario}
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR} ${web_node}
+      PageTest.test_${scenario})
+  set_tests_properties(web_page_${scenario} PROPERTIES FIXTURES_REQUIRED web_browser TIMEOUT 300)
+endforeach()
