@@ -16,7 +16,7 @@ constexpr int kMargin = 2;
 constexpr size_t kHistory = 4;
 // Two rectangles are drawn as one when that costs no more than this many
 // extra pixels: each rectangle has a cost of its own.
-constexpr long kMergeSlack = 48 * 48;
+constexpr long kMergeSlack = 48L * 48L;
 constexpr size_t kMaxRects = 4;
 
 bool NearlyOverlap(const PixelRect& a, const PixelRect& b) {
@@ -35,8 +35,8 @@ PixelRect ProjectedBounds(const Mat4& clip_from_local, const Vec3& lo, const Vec
                  1.0f};
     const Vec4 clip = clip_from_local * p;
     if (clip.w <= 1e-6f) return whole;
-    const float x = (clip.x / clip.w * 0.5f + 0.5f) * width;
-    const float y = (clip.y / clip.w * 0.5f + 0.5f) * height;
+    const float x = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
+    const float y = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(height);
     min_x = std::min(min_x, x);
     max_x = std::max(max_x, x);
     min_y = std::min(min_y, y);
