@@ -17,6 +17,10 @@ namespace velmoran {
 constexpr char kBinary[] = VELMORAN_BINARY;
 constexpr Seconds kStartLimit{60};
 constexpr Seconds kExitLimit{30};
+// How long a test waits for the screen to show the outcome of one step (a
+// first frame, a click, a minimize). A passing test never waits it out, so
+// it is generous: a loaded two-core machine running Wine is slow.
+constexpr Seconds kStepLimit{60};
 
 // Whether the view has drawn its first frame: its corner shows the
 // background colour.

@@ -47,7 +47,7 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
         return x.MappedNamed("TitleForm") != 0 &&
                (difference = MeanDifference(x.Grab(splash), expected)) < 1.0;
       },
-      Seconds(10)))
+      kStepLimit))
       << "mean difference from the picture " << difference;
   const SteadyTime splash_painted = std::chrono::steady_clock::now();
 
@@ -65,7 +65,7 @@ TEST(Start, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
   // The window is mapped a moment before its first frame is drawn; that
   // first frame already holds the grown balls of the first wave.
   Image first_frame;
-  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(first_frame = x.Grab(main)); }, Seconds(5)));
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(first_frame = x.Grab(main)); }, kStepLimit));
   const std::vector<BallSeen> balls = BallsInPicture(first_frame);
   ASSERT_EQ(balls.size(), 3u);
   for (const BallSeen& ball : balls) {
@@ -112,7 +112,7 @@ TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
     Window window = 0;
     ASSERT_TRUE(x.WaitFor([&] { return (window = x.MappedNamed(c.wait_for)) != 0; }, kStartLimit));
     if (window == x.MappedNamed("Velmoran")) {
-      ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(window)); }, Seconds(5)));
+      ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(window)); }, kStepLimit));
     }
     c.end(game, x, window);
     const int status = game.WaitForExit(kExitLimit);
@@ -213,9 +213,9 @@ TEST(Start, TheMinimizeSymbolIconifiesTheWindow) {
   GameProcess game(kBinary);
   Window main = 0;
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
-  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, Seconds(5)));
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, kStepLimit));
   Click(main, SymbolPixel(x.Grab(main), &MainFormLayout::SpaceText2));
-  EXPECT_TRUE(x.WaitFor([&] { return x.MappedNamed("Velmoran") == 0; }, Seconds(10)))
+  EXPECT_TRUE(x.WaitFor([&] { return x.MappedNamed("Velmoran") == 0; }, kStepLimit))
       << "still on the screen";
   EXPECT_TRUE(game.Running());
   game.Signal(SIGTERM);

@@ -46,7 +46,7 @@ TEST(WindowDrag, TheTopBandMovesTheWindowAndABallIsStillSelected) {
   GameProcess game(kBinary);
   Window main = 0;
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
-  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, Seconds(5)));
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, kStepLimit));
 
   // Pressed in the band, above "Points :"; moved up and to the left, well
   // inside the screen so that no edge of it holds the window back.

@@ -37,7 +37,7 @@ Window WaitForTheMainWindow(XWatch& x) {
       << "no main window";
   if (main == 0) return 0;
   Image shot;
-  EXPECT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, Seconds(10)))
+  EXPECT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, kStepLimit))
       << "the view shows no scene";
   return main;
 }
@@ -56,7 +56,7 @@ TEST(WineStart, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
         return x.MappedNamed("TitleForm") != 0 &&
                (difference = MeanDifference(x.Grab(splash), ExpectedSplash())) < 1.0;
       },
-      Seconds(10)))
+      kStepLimit))
       << "mean difference from the picture " << difference;
 
   Window main = 0;
@@ -134,7 +134,7 @@ TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
   int changed = 0;
   EXPECT_TRUE(
       x.WaitFor([&] { return (changed = ChangedPixelsAround(before, x.Grab(main), at, 30)) > 20; },
-                Seconds(10)))
+                kStepLimit))
       << "the ball does not bounce: " << changed << " pixels changed round it";
 
   // A free cell beside it is always reachable.
@@ -162,7 +162,7 @@ TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
     }
     return true;
   };
-  ASSERT_TRUE(x.WaitFor(grown, Seconds(20))) << DescribeBalls(after);
+  ASSERT_TRUE(x.WaitFor(grown, kStepLimit)) << DescribeBalls(after);
   const BallSeen* moved = BallOn(after, to_x, to_z);
   ASSERT_NE(moved, nullptr) << "nothing on " << to_x << "," << to_z << ": " << DescribeBalls(after);
   EXPECT_EQ(moved->colour, ball.colour);
@@ -227,7 +227,7 @@ TEST(WineScaled, TheWindowKeepsTheLayoutsLookAtOneAndAHalfTimesItsSize) {
   EXPECT_EQ(size.width, 873);   // 582 x 1.5
   EXPECT_EQ(size.height, 647);  // 431 x 1.5, rounded up
   Image shot;
-  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, Seconds(10)));
+  ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(shot = x.Grab(main)); }, kStepLimit));
   const std::vector<BallSeen> balls = BallsInPicture(Scaled(shot, kMainFormWidth, kMainFormHeight));
   ASSERT_EQ(balls.size(), 3u) << DescribeBalls(balls);
   for (const BallSeen& ball : balls) {
