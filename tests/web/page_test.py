@@ -30,6 +30,7 @@ BACKGROUND = (58, 110, 165)
 SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
 END_TEXT = "The game has ended."
 SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
+BAND_HEIGHT = 60  # the top band: the caption, the score and the spinning symbols
 
 
 def decode(data, kind):
@@ -104,6 +105,21 @@ def ball_coloured_pixels(shot):
     """How many pixels of the view (every other one) have a ball's colour."""
     return sum(1 for y in range(0, player.HEIGHT, 2) for x in range(0, player.WIDTH, 2)
                if player.classify(player.pixel(shot, x, y)) not in (None, "white"))
+
+
+def balls_centre_x(shot):
+    """The mean column of the ball-coloured pixels below the top band (every
+    other pixel): the camera's sideways moves shift it one way or the other."""
+    columns = [x for y in range(BAND_HEIGHT, player.HEIGHT, 2) for x in range(0, player.WIDTH, 2)
+               if player.classify(player.pixel(shot, x, y)) is not None]
+    return sum(columns) / len(columns) if columns else None
+
+
+def side_of(centre, start):
+    """-1 or 1 for the side of `start` that `centre` lies on, 0 within a pixel."""
+    if centre is None or abs(centre - start) <= 1:
+        return 0
+    return 1 if centre > start else -1
 
 
 def describe(shot):
@@ -271,18 +287,28 @@ class PageTest(unittest.TestCase):
 
     def test_camera_keys_turn_and_return(self):
         board = self.started_game()
+        start = balls_centre_x(self.browser.shot())
         # A click on the empty band along the top gives the view the keyboard.
         self.browser.click((player.WIDTH // 2, 4))
         self.hold_until("ArrowLeft", lambda s: player.read_board(s) != board, "the balls moved away")
-        self.hold_until("ArrowRight", lambda s: player.read_board(s) == board, "the balls back")
-        # The key goes up a few ticks after the picture that showed the balls
-        # back: single presses of the other key take back what went too far.
+        self.settled_board()
+        left_side = side_of(balls_centre_x(self.browser.shot()), start)
+        self.assertNotEqual(left_side, 0, "Left did not move the balls sideways")
+        # Right turns the camera back across where it started. Screenshots
+        # come far slower than ticks on a busy machine, so the hold is judged
+        # by which side of the start the balls stand on, and then single
+        # presses, each a tick of the camera, bring it to the start itself.
+        self.hold_until("ArrowRight",
+                        lambda s: side_of(balls_centre_x(s), start) != left_side,
+                        "the balls back across their start")
         settled, presses = self.settled_board(), 0
-        while settled != board and presses < 30:
-            self.browser.ask(key="ArrowLeft", down=True)
-            self.browser.ask(key="ArrowLeft", down=False)
+        while settled != board and presses < 120:
+            side = side_of(balls_centre_x(self.browser.shot()), start)
+            key = "ArrowRight" if side == left_side else "ArrowLeft"
+            self.browser.ask(key=key, down=True)
+            self.browser.ask(key=key, down=False)
             settled, presses = self.settled_board(), presses + 1
-        print("\nLeft pressed %d times after Right" % presses)
+        print("\nsingle presses after the hold of Right: %d" % presses)
         self.assertEqual(settled, board)
 
     def hold_until(self, key, condition, what):
