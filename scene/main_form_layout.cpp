@@ -36,7 +36,8 @@ constexpr Color4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color4 kGreen{0.1411764770746231f, 0.929411768913269f, 0.08627451211214066f, 1.0f};
 constexpr Color4 kRed{1.0f, 0.21568627655506134f, 0.21568627655506134f, 1.0f};
 
-// In tree order.
+// In tree order, an entry per text laid out by hand, two lines each.
+// clang-format off
 const TextSettings kTexts[] = {
     {"SpaceText3", "Velmoran", "Arial", 0.200000002980232f, TextAdjust::kCenter,
      {0.0f, 0.0f, 8.5f}, kLean35Direction, kLean35Up, &kYellow, true},
@@ -53,6 +54,7 @@ const TextSettings kTexts[] = {
     {"SpaceText6", "S t a r t   n o w", "Arial Black", 1.0f, TextAdjust::kCenter,
      {0.0f, 2.0f, 0.0f}, kLean35Direction, kLean35Up, &kWhite, false},
 };
+// clang-format on
 
 SpaceText* AddText(Scene& scene, const TextSettings& s) {
   auto* text = AddNamed<SpaceText>(scene, s.name);
@@ -88,8 +90,9 @@ void LoadBoard(MainFormLayout& l) {
 
   l.XYZGrid1 = AddNamed<LineGrid>(*l.Cube1, "XYZGrid1");
   l.XYZGrid1->SetPosition({0.0f, 0.5299999713897705f, 0.0f});
-  l.XYZGrid1->SetOrientation({0.0f, 2.980232594040899e-08f, 1.0f},
-                             {1.5188748641213818e-16f, 0.9999999403953552f, -2.980232594040899e-08f});
+  l.XYZGrid1->SetOrientation(
+      {0.0f, 2.980232594040899e-08f, 1.0f},
+      {1.5188748641213818e-16f, 0.9999999403953552f, -2.980232594040899e-08f});
   l.XYZGrid1->SetLineColor({0.0f, 0.0f, 0.0f, 1.0f});
   l.XYZGrid1->SetScales({-8.0f, 8.0f, 1.5f, 0.0f}, {-7.0f, 7.0f, 2.0f, 0.0f},
                         {-8.0f, 8.0f, 1.5f, 0.0f});
