@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace velmoran {
 
@@ -34,8 +35,10 @@ FacingSets::FacingSets(const MeshData& mesh, int cells_per_edge) : cells_per_edg
   for (int face = 0; face < 6; ++face) {
     for (int j = 0; j < n; ++j) {
       for (int i = 0; i < n; ++i) {
-        const float u0 = -1.0f + 2.0f * i / n, u1 = -1.0f + 2.0f * (i + 1) / n;
-        const float v0 = -1.0f + 2.0f * j / n, v1 = -1.0f + 2.0f * (j + 1) / n;
+        const float u0 = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(n);
+        const float u1 = -1.0f + 2.0f * static_cast<float>(i + 1) / static_cast<float>(n);
+        const float v0 = -1.0f + 2.0f * static_cast<float>(j) / static_cast<float>(n);
+        const float v1 = -1.0f + 2.0f * static_cast<float>(j + 1) / static_cast<float>(n);
         const Vec3 centre = Normalized(CubePoint(face, (u0 + u1) / 2, (v0 + v1) / 2));
         // The widest angle between the cell's centre and any direction in the
         // cell, which is reached at a corner.
@@ -58,7 +61,8 @@ FacingSets::FacingSets(const MeshData& mesh, int cells_per_edge) : cells_per_edg
           const Vec3 c = mesh.Position(mesh.indices[t + 2]);
           const Vec3 normal = Normalized(Cross(b - a, c - a));
           if (Dot(normal, centre) > threshold) {
-            indices_.insert(indices_.end(), mesh.indices.begin() + t, mesh.indices.begin() + t + 3);
+            const auto first = mesh.indices.begin() + static_cast<std::ptrdiff_t>(t);
+            indices_.insert(indices_.end(), first, first + 3);
           }
         }
         range.count = static_cast<uint32_t>(indices_.size()) - range.first;
@@ -89,7 +93,7 @@ int FacingSets::CellOf(const Vec3& d) const {
     v = d.y / az;
   }
   const auto cell = [this](float t) {
-    return std::clamp(static_cast<int>((t + 1.0f) * 0.5f * cells_per_edge_), 0,
+    return std::clamp(static_cast<int>((t + 1.0f) * 0.5f * static_cast<float>(cells_per_edge_)), 0,
                       cells_per_edge_ - 1);
   };
   return (face * cells_per_edge_ + cell(v)) * cells_per_edge_ + cell(u);

@@ -83,7 +83,10 @@ GLenum DepthFormatOfDrawFramebuffer() {
 }
 
 Color4 IdColor(uint32_t id) {
-  return {(id & 0xff) / 255.0f, ((id >> 8) & 0xff) / 255.0f, ((id >> 16) & 0xff) / 255.0f, 1.0f};
+  const auto channel = [id](int shift) {
+    return static_cast<float>((id >> shift) & 0xff) / 255.0f;
+  };
+  return {channel(0), channel(8), channel(16), 1.0f};
 }
 
 // GL takes offsets into the bound buffer as pointers.

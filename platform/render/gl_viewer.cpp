@@ -183,9 +183,11 @@ SceneObject* GlViewer::GetPickedObject(int x, int y) {
 
 Vec3 GlViewer::PixelRayToWorld(int x, int y) {
   const ViewGeometry view = Geometry();
-  const PixelPoint centre{x + 0.5f, y + 0.5f};
-  const int px = static_cast<int>(std::floor(centre.x * view.drawable_width / view.width));
-  const int py = static_cast<int>(std::floor(centre.y * view.drawable_height / view.height));
+  const PixelPoint centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+  const int px = static_cast<int>(std::floor(centre.x * static_cast<float>(view.drawable_width) /
+                                             static_cast<float>(view.width)));
+  const int py = static_cast<int>(std::floor(centre.y * static_cast<float>(view.drawable_height) /
+                                             static_cast<float>(view.height)));
   std::vector<PixelSample> samples;
   std::vector<SceneObject*> objects;
   SampleRegion(view, px, py, px + 1, py + 1, samples, objects);

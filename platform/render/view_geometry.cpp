@@ -21,8 +21,8 @@ Mat4 ProjectionMatrix(const Camera& camera, int width, int height) {
   const float m = static_cast<float>(std::max(width, height));
   const float near_plane = camera.FocalLength() * 2.0f * 96.0f / (25.4f * m);
   const float far_plane = near_plane + camera.DepthOfView();
-  const float half_width = width / (2.0f * m);
-  const float half_height = height / (2.0f * m);
+  const float half_width = static_cast<float>(width) / (2.0f * m);
+  const float half_height = static_cast<float>(height) / (2.0f * m);
   return FrustumMatrix(-half_width, half_width, -half_height, half_height, near_plane, far_plane);
 }
 
@@ -51,7 +51,8 @@ ViewGeometry MakeViewGeometry(const Camera& camera, int width, int height, int d
 
 PixelPoint WorldToPixel(const ViewGeometry& view, const Vec3& p) {
   const Vec3 ndc = TransformPoint(view.projection * view.view, p);
-  return {(ndc.x + 1.0f) * 0.5f * view.width, (1.0f - ndc.y) * 0.5f * view.height};
+  return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(view.width),
+          (1.0f - ndc.y) * 0.5f * static_cast<float>(view.height)};
 }
 
 Vec3 PixelToWorld(const ViewGeometry& view, const PixelPoint& pixel, float depth) {
@@ -59,8 +60,8 @@ Vec3 PixelToWorld(const ViewGeometry& view, const PixelPoint& pixel, float depth
   // inverting the whole projection would lose the depth's few significant
   // bits; then to world space through the inverse of the rigid view.
   const Mat4& p = view.projection;
-  const double ndc_x = pixel.x / view.width * 2.0 - 1.0;
-  const double ndc_y = 1.0 - pixel.y / view.height * 2.0;
+  const double ndc_x = pixel.x / static_cast<float>(view.width) * 2.0 - 1.0;
+  const double ndc_y = 1.0 - pixel.y / static_cast<float>(view.height) * 2.0;
   const double ndc_z = depth * 2.0 - 1.0;
   const double z = -p.At(2, 3) / (ndc_z + p.At(2, 2));
   const double x = (-ndc_x * z - p.At(0, 2) * z) / p.At(0, 0);
