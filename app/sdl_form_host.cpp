@@ -39,7 +39,10 @@ void SdlFormHost::SetMainForm(TMainForm& form) {
   };
   targets.close = [&form] { form.Close(); };
   targets.exposed = [this](std::uint32_t window) { OnExposed(window); };
-  events_.SetRouter([targets](const SDL_Event& event) { RouteEvent(event, targets); });
+  events_.SetRouter([this, targets](const SDL_Event& event) {
+    main_window_drag_->Handle(event);
+    RouteEvent(event, targets);
+  });
 }
 
 void SdlFormHost::ShowMainWindow() {

@@ -60,7 +60,7 @@ class SdlFormHost : public FormHost {
  private:
   void OnExposed(std::uint32_t window);
   void OnViewerReleased();
-  // Whether a left-button press at (x, y) of the main window moves it: in
+  // Whether a left-button drag from (x, y) of the main window moves it: in
   // the top band, where the view shows no object. The band is empty as the
   // stored camera sees the scene; the pick keeps every object clickable
   // where the arrow keys have moved the camera.

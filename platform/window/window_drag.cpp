@@ -1,31 +1,91 @@
 // SPDX-License-Identifier: MIT
-// The window drag through SDL's hit test.
+// The window drag: SDL's hit test where the window system moves the window,
+// the drag gesture over SDL's mouse events where the program does.
 #include "platform/window/window_drag.h"
 
 #include <utility>
 
+#include "platform/window/pointer_now.h"
+
 namespace velmoran {
 
+WindowMove WindowMoveFor(const char* video_driver) {
+  return SDL_strcmp(video_driver, "x11") == 0 ? WindowMove::kProgramAfterThreshold
+                                              : WindowMove::kSystemAtPress;
+}
+
 WindowDrag::WindowDrag(SDL_Window* window, std::function<bool(int x, int y)> is_drag_point)
-    : window_(window), is_drag_point_(std::move(is_drag_point)) {
+    : window_(window),
+      is_drag_point_(std::move(is_drag_point)),
+      move_(WindowMoveFor(SDL_GetCurrentVideoDriver())) {
   // A driver without hit tests (a dummy or offscreen one) refuses; the
   // window then simply stays where the window manager puts it.
-  SDL_SetWindowHitTest(window_, &WindowDrag::HitTest, this);
+  if (move_ == WindowMove::kSystemAtPress)
+    SDL_SetWindowHitTest(window_, &WindowDrag::HitTest, this);
 }
 
 WindowDrag::~WindowDrag() {
-  SDL_SetWindowHitTest(window_, nullptr, nullptr);
+  if (move_ == WindowMove::kSystemAtPress) SDL_SetWindowHitTest(window_, nullptr, nullptr);
+}
+
+void WindowDrag::Handle(const SDL_Event& event) {
+  if (move_ != WindowMove::kProgramAfterThreshold) return;
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      OnPress(event.button);
+      break;
+    case SDL_MOUSEMOTION:
+      FollowPointer();
+      break;
+    case SDL_MOUSEBUTTONUP:
+      OnRelease(event.button);
+      break;
+    default:
+      break;
+  }
 }
 
 SDL_HitTestResult WindowDrag::HitTest(SDL_Window*, const SDL_Point* point, void* data) {
   const auto* self = static_cast<const WindowDrag*>(data);
-  // Nothing may unwind through SDL's C code: a press that cannot be judged
-  // is an ordinary press.
+  return self->IsDragPoint(point->x, point->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+bool WindowDrag::IsDragPoint(int x, int y) const {
   try {
-    return self->is_drag_point_(point->x, point->y) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    return is_drag_point_(x, y);
   } catch (...) {
-    return SDL_HITTEST_NORMAL;
+    return false;
   }
+}
+
+void WindowDrag::OnPress(const SDL_MouseButtonEvent& press) {
+  if (press.button != SDL_BUTTON_LEFT || press.windowID != SDL_GetWindowID(window_)) return;
+  if (!IsDragPoint(press.x, press.y)) return;
+  ScreenPoint window;
+  SDL_GetWindowPosition(window_, &window.x, &window.y);
+  gesture_.Press({window.x + press.x, window.y + press.y}, window);
+}
+
+void WindowDrag::OnRelease(const SDL_MouseButtonEvent& release) {
+  if (release.button != SDL_BUTTON_LEFT) return;
+  // Where the release happened, not where the pointer has gone since.
+  ScreenPoint window;
+  SDL_GetWindowPosition(window_, &window.x, &window.y);
+  MoveTo(gesture_.Release({window.x + release.x, window.y + release.y}));
+}
+
+void WindowDrag::FollowPointer() {
+  // The button state from the window system, not from the events: a move
+  // never goes on past a release that was lost on its way.
+  const PointerNow pointer = QueryPointer(window_);
+  MoveTo(gesture_.Motion(pointer.position, pointer.left_held));
+}
+
+void WindowDrag::MoveTo(std::optional<ScreenPoint> place) {
+  if (!place) return;
+  ScreenPoint now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  if (now.x != place->x || now.y != place->y) SDL_SetWindowPosition(window_, place->x, place->y);
 }
 
 }  // namespace velmoran

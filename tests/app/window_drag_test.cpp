@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// Who moves a borderless window on each video driver, and the drag gesture
+// that the program follows where it moves the window itself: a click moves
+// nothing, a drag past the threshold moves the window by the pointer's travel,
+// and a release, seen as an event or only in the button state, ends it.
+#include "platform/window/window_drag.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window/drag_gesture.h"
+
+namespace velmoran {
+namespace {
+
+TEST(WindowMove, TheSystemMovesOnWaylandAndWindowsTheProgramOnX11) {
+  const struct {
+    const char* driver;
+    WindowMove move;
+  } cases[] = {
+      {"x11", WindowMove::kProgramAfterThreshold},
+      {"wayland", WindowMove::kSystemAtPress},
+      {"windows", WindowMove::kSystemAtPress},
+      // Drivers without a window system refuse the hit test themselves.
+      {"offscreen", WindowMove::kSystemAtPress},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowMoveFor(c.driver), c.move) << c.driver;
+  }
+}
+
+// One step of a gesture: a press, a motion with the button as the window
+// system reports it, or a release event.
+struct Step {
+  enum Kind { kPress, kMotion, kRelease } kind;
+  ScreenPoint pointer;
+  bool held;
+};
+
+constexpr ScreenPoint kWindow{300, 200};
+constexpr ScreenPoint kPress{500, 230};
+
+Step Press() {
+  return {Step::kPress, kPress, true};
+}
+Step Held(int dx, int dy) {
+  return {Step::kMotion, {kPress.x + dx, kPress.y + dy}, true};
+}
+Step Up(int dx, int dy) {
+  return {Step::kMotion, {kPress.x + dx, kPress.y + dy}, false};
+}
+Step Release(int dx = 0, int dy = 0) {
+  return {Step::kRelease, {kPress.x + dx, kPress.y + dy}, false};
+}
+
+// Where the window is after the steps, starting at kWindow.
+ScreenPoint WindowAfter(const std::vector<Step>& steps) {
+  DragGesture gesture;
+  ScreenPoint window = kWindow;
+  for (const Step& step : steps) {
+    switch (step.kind) {
+      case Step::kPress:
+        gesture.Press(step.pointer, window);
+        break;
+      case Step::kMotion:
+        if (const std::optional<ScreenPoint> place = gesture.Motion(step.pointer, step.held)) {
+          window = *place;
+        }
+        break;
+      case Step::kRelease:
+        if (const std::optional<ScreenPoint> place = gesture.Release(step.pointer)) {
+          window = *place;
+        }
+        break;
+    }
+  }
+  return window;
+}
+
+TEST(DragGesture, OnlyADragPastTheThresholdMovesTheWindowAndAReleaseEndsIt) {
+  const int t = kDragThreshold;
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    ScreenPoint window;
+  } cases[] = {
+      {"a click", {Press(), Release()}, kWindow},
+      {"motion without a press", {Held(60, 40)}, kWindow},
+      {"a press that creeps within the threshold",
+       {Press(), Held(t - 1, 1 - t), Release()},
+       kWindow},
+      {"a drag across the threshold",
+       {Press(), Held(t, 0), Held(-150, -100), Release(-150, -100)},
+       {kWindow.x - 150, kWindow.y - 100}},
+      {"a drag back inside the threshold",
+       {Press(), Held(0, -t), Held(2, 1)},
+       {kWindow.x + 2, kWindow.y + 1}},
+      {"motion after the release",
+       {Press(), Held(40, 0), Release(40, 0), Held(90, 90)},
+       {kWindow.x + 40, kWindow.y}},
+      {"a click, then motion with another button", {Press(), Release(), Held(90, 90)}, kWindow},
+      {"a click released beside the press", {Press(), Release(t - 1, 0)}, kWindow},
+      // Pressed, moved and released before the program saw the motion.
+      {"a flick", {Press(), Up(40, 0), Release(40, 0)}, {kWindow.x + 40, kWindow.y}},
+      // The release has happened; its event is still to come, or lost.
+      {"a release found in the button state",
+       {Press(), Held(40, 0), Up(90, 90), Held(120, 0)},
+       {kWindow.x + 40, kWindow.y}},
+      {"a release found, then its event",
+       {Press(), Held(40, 0), Up(90, 90), Release(90, 90)},
+       {kWindow.x + 90, kWindow.y + 90}},
+      {"a drag that followed to the end",
+       {Press(), Held(40, 0), Release(45, 0)},
+       {kWindow.x + 40, kWindow.y}},
+      {"a click found released, then its event", {Press(), Up(90, 0), Release(0, 0)}, kWindow},
+      {"a second press starts afresh",
+       {Press(), Held(40, 0), Release(40, 0), Press(), Held(0, 20), Release(0, 20)},
+       {kWindow.x + 40, kWindow.y + 20}},
+  };
+  for (const auto& c : cases) {
+    const ScreenPoint window = WindowAfter(c.steps);
+    EXPECT_EQ(window.x, c.window.x) << c.name;
+    EXPECT_EQ(window.y, c.window.y) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace velmoran
