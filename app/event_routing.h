@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Where the SDL events of the running game go: the main window's mouse
 // buttons to the form's ScnMouseDown, its keys and focus to the key state,
-// its close, and SDL's quit (SIGINT, SIGTERM, the session ending) to the
-// form's Close, and exposures of our windows to whoever repaints them.
+// its close, and SDL's quit (SIGINT, SIGTERM, SIGHUP, the session ending)
+// to the form's Close, and exposures of our windows to whoever repaints them.
 // Events of other windows and every other event are dropped.
 #pragma once
 

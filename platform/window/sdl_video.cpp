@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/window/hang_up.h"
 #include "platform/window/helper_processes.h"
 
 namespace velmoran {
@@ -37,6 +38,7 @@ SdlVideo::SdlVideo() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
   }
+  QuitOnHangUp();
   if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverAsked()) {
     SDL_Quit();
     throw std::runtime_error(

@@ -7,7 +7,7 @@ namespace velmoran {
 
 class SdlVideo {
  public:
-  // Starts SDL video and events; SDL also turns SIGINT and SIGTERM into its
+  // Starts SDL video and events; SIGINT, SIGTERM and SIGHUP become SDL's
   // quit event from here on. Hints that SDL reads at start-up must be set
   // before. Throws std::runtime_error with SDL's message when it cannot start,
   // and when it finds no display to talk to: SDL's drivers that show nothing

@@ -91,6 +91,7 @@ TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
   } cases[] = {
       {"SIGTERM", "Velmoran", [](GameProcess& g, XWatch&, Window) { g.Signal(SIGTERM); }},
       {"SIGINT", "Velmoran", [](GameProcess& g, XWatch&, Window) { g.Signal(SIGINT); }},
+      {"SIGHUP", "Velmoran", [](GameProcess& g, XWatch&, Window) { g.Signal(SIGHUP); }},
       {"SIGTERM during the splash", "TitleForm",
        [](GameProcess& g, XWatch&, Window) { g.Signal(SIGTERM); }},
       {"close request of the window manager", "Velmoran",
