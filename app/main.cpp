@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The program: start-up with the splash, the message loop of the main
 // window, and the end. It reads no command line, environment or file. A
-// failure while the windows, the view or the game are being set up is
-// reported on stderr and in a message box, and the process ends with status
-// 1; otherwise it ends with status 0 when the loop has ended.
+// failure while the windows, the view or the game are being set up, and
+// memory running out at any time, is reported once on stderr and in a
+// message box, and the process ends with status 1; otherwise it ends with
+// status 0 when the loop has ended.
 #include <SDL.h>
 
 #include <exception>
+#include <new>
 
 #include "app/start_order.h"
+#include "platform/runtime/activity.h"
 #include "platform/runtime/application.h"
 #include "platform/window/sdl_video.h"
 
@@ -16,9 +19,12 @@
 // that start a program elsewhere, such as WinMain on Windows).
 int main(int /*argc*/, char* /*argv*/[]) {
   try {
+    const velmoran::Activity starting("start the game");
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();
     return 0;
+  } catch (const std::bad_alloc&) {
+    velmoran::ShowExceptionMessage(velmoran::OutOfMemoryMessage());
   } catch (const std::exception& e) {
     velmoran::ShowExceptionMessage(e.what());
   } catch (...) {

@@ -8,9 +8,14 @@
 #include "app/drag_band.h"
 #include "app/event_routing.h"
 #include "app/hosted_viewer.h"
+#include "platform/runtime/activity.h"
 #include "scene/main_form_layout.h"
 
 namespace velmoran {
+
+namespace {
+constexpr char kDrawing[] = "draw the board";
+}  // namespace
 
 SdlFormHost::SdlFormHost() : app_(events_, clock_) {}
 
@@ -35,6 +40,7 @@ void SdlFormHost::SetMainForm(TMainForm& form) {
   targets.main_window = main_window_->Window().Id();
   targets.keys = &keys_;
   targets.mouse_down = [&form](MouseButton button, ShiftState shift, int x, int y) {
+    const Activity answering("answer the click");
     form.ScnMouseDown(button, shift, x, y);
   };
   targets.close = [&form] { form.Close(); };
@@ -47,6 +53,7 @@ void SdlFormHost::SetMainForm(TMainForm& form) {
 
 void SdlFormHost::ShowMainWindow() {
   if (viewer_ == nullptr) return;
+  const Activity drawing(kDrawing);
   main_window_->Window().Show();
   main_window_shown_ = true;
   viewer_->Invalidate();
@@ -63,7 +70,9 @@ std::unique_ptr<Viewer> SdlFormHost::CreateViewer(Scene& scene, Camera& camera,
                                            kBackgroundColor, std::move(after_render));
   viewer_ = viewer.get();
   app_.AddPaintHandler([this, paint = viewer->PaintHandler()] {
-    if (main_window_shown_) paint();
+    if (!main_window_shown_) return;
+    const Activity drawing(kDrawing);
+    paint();
   });
   return std::make_unique<HostedViewer>(std::move(viewer), [this] { OnViewerReleased(); });
 }

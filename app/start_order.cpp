@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
+#include "platform/runtime/activity.h"
+
 namespace velmoran {
 
 namespace {
@@ -15,15 +19,22 @@ void RunStartOrder(const std::function<void(TMainForm&, SdlFormHost&)>& before_l
   SetApplicationTitle(kApplicationTitle);
   SDL_SetHint(SDL_HINT_APP_NAME, kApplicationTitle);
   SdlFormHost host;
-  host.ShowTitleForm();
+  {
+    const Activity showing("show the title picture");
+    host.ShowTitleForm();
+  }
   // The main window stays hidden while the form is built and its first
   // balls grow; the splash stays on the screen meanwhile.
+  std::optional<Activity> building(std::in_place, "build the board");
   host.CreateMainWindow();
   TMainForm MainForm(host);
   host.SetMainForm(MainForm);
+  building.emplace("grow the first balls");
   MainForm.FormCreate();
+  building.reset();
   host.DestroyTitleForm();
   if (before_loop) before_loop(MainForm, host);
+  const Activity playing("go on with the game");
   host.App().Run([&host] { host.ShowMainWindow(); });
 }
 

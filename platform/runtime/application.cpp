@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <utility>
+
+#include "platform/runtime/activity.h"
 
 namespace velmoran {
 
@@ -66,12 +69,12 @@ void Application::ProcessMessages() {
 }
 
 void Application::Run(const std::function<void()>& first_act) {
-  if (paint_failure_ == nullptr) first_act();
-  while (!terminated_ && paint_failure_ == nullptr) {
+  if (failure_ == nullptr) first_act();
+  while (!terminated_ && failure_ == nullptr) {
     events_.Wait(WaitTimeout());
     ProcessMessages();
   }
-  if (paint_failure_ != nullptr) std::rethrow_exception(paint_failure_);
+  if (failure_ != nullptr) std::rethrow_exception(failure_);
 }
 
 void Application::Schedule(double due, Message request) {
@@ -96,6 +99,9 @@ void Application::Report(const std::exception& e) {
 void Application::Dispatch(const Message& message) {
   try {
     message();
+  } catch (const std::bad_alloc&) {
+    // It would strike again at the next handler: the game cannot go on.
+    failure_ = FailureToPassOn();
   } catch (const std::exception& e) {
     Report(e);
   } catch (...) {
@@ -110,6 +116,7 @@ void Application::PollEvents() {
 }
 
 bool Application::TakeOne() {
+  if (failure_ != nullptr) return false;
   PollEvents();
   if (queue_.empty()) return false;
   // Off the queue before it runs: a nested pump must not meet it again.
@@ -120,7 +127,7 @@ bool Application::TakeOne() {
 }
 
 bool Application::TakeScheduled() {
-  if (!has_schedule_ || clock_.Now() < schedule_due_) return false;
+  if (failure_ != nullptr || !has_schedule_ || clock_.Now() < schedule_due_) return false;
   // The slot is free while the request runs, so the request may re-arm it.
   const Message request = std::move(scheduled_);
   CancelSchedule();
@@ -130,12 +137,12 @@ bool Application::TakeScheduled() {
 
 void Application::RunPaintHandlers() {
   // By index and by copy: a handler may pump again and so add handlers.
-  for (size_t i = 0; i < paint_handlers_.size() && paint_failure_ == nullptr; ++i) {
+  for (size_t i = 0; i < paint_handlers_.size() && failure_ == nullptr; ++i) {
     const std::function<void()> paint = paint_handlers_[i];
     try {
       paint();
     } catch (...) {
-      paint_failure_ = std::current_exception();
+      failure_ = FailureToPassOn();
     }
   }
 }

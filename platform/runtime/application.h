@@ -49,7 +49,9 @@ class Application {
   // Dispatches every pending message (window events, posted requests, also
   // those posted meanwhile), then takes the scheduled request when it is due,
   // then runs the paint handlers, and returns. May be called from a handler.
-  // An exception escaping a handler is reported and the pump goes on.
+  // An exception escaping a handler is reported and the pump goes on, except
+  // memory running out: from then on the pumps dispatch nothing and the loop
+  // ends (see Run).
   void ProcessMessages();
 
   // The message loop: runs `first_act` (showing the main window), then waits
@@ -58,7 +60,9 @@ class Application {
   // request was taken before. What escapes `first_act` or a paint handler is
   // no failure of a handler of the running game but of the start-up or of
   // the drawing, which would fail again at every frame: it ends the loop and
-  // passes out of Run, unreported, for the caller to report once.
+  // passes out of Run, unreported, for the caller to report once. So does
+  // memory running out in a handler, passed on as a std::runtime_error that
+  // says what was being done (see FailureToPassOn).
   void Run(const std::function<void()>& first_act);
 
   // Places the one scheduled request (the ticker's), replacing any earlier:
@@ -75,7 +79,8 @@ class Application {
   void Report(const std::exception& e);
 
  private:
-  // Runs one handler; whatever escapes it is reported, never rethrown.
+  // Runs one handler; whatever escapes it is reported, never rethrown;
+  // std::bad_alloc is kept for Run to pass on.
   void Dispatch(const Message& message);
   // Moves the window events pending at the source behind the queue.
   void PollEvents();
@@ -98,8 +103,9 @@ class Application {
   double schedule_due_ = 0.0;
   Message scheduled_;
   std::vector<std::function<void()>> paint_handlers_;
-  // What a paint handler threw; Run passes it on.
-  std::exception_ptr paint_failure_;
+  // What a paint handler threw, or a handler's std::bad_alloc; Run passes it
+  // on.
+  std::exception_ptr failure_;
 };
 
 }  // namespace velmoran
