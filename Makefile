@@ -3,7 +3,7 @@
 #   make run         builds the game and starts it
 #   make test          builds everything and runs every test: Linux, Windows, web
 #   make test-linux    the Linux build's tests alone (quicker, for daily work)
-#   make test-sanitize the tests of the game without a display, under ASan and UBSan
+#   make test-sanitize the tests of the game under ASan, UBSan and LeakSanitizer
 #   make package       the Debian package, in $(BUILD)
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
@@ -43,9 +43,10 @@ test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The tests of the game, its rules and the platform below the window (the
-# random player's games among them), built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a build of their own. Any report fails; the
-# leaks of system libraries that are not ours are in tests/sanitizer/leaks.supp.
+# random player's games among them), and a session of the game in its window
+# under Xvfb, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# build of their own. Any report fails; the leaks of system libraries that are
+# not ours are in tests/sanitizer/leaks.supp.
 SANITIZE_BUILD ?= build-sanitize
 test-sanitize: setup
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON \

@@ -12,7 +12,6 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,16 +24,6 @@ SOURCE_DIR = None
 # and every wait ends as soon as what it waits for is seen.
 START_LIMIT = 600.0
 STEP_LIMIT = 300.0
-
-
-def wait_for(condition, limit, what):
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError("gave up waiting for %s" % what)
 
 
 def error_blocks(log):
@@ -75,18 +64,7 @@ class MemcheckTest(unittest.TestCase):
             "--num-callers=40", "--fullpath-after=",
             "--suppressions=" + os.path.join(HERE, "system.supp"), "--log-file=" + log_path, BINARY])
         try:
-            window = player.Window.find("Velmoran", timeout=START_LIMIT)
-            board = wait_for(lambda: (lambda b: b if len(b) == 3 else None)(
-                player.read_board(window.screenshot())), START_LIMIT, "the first three balls")
-            source, target = next((c, n) for c in sorted(board)
-                                  for n in sorted(player.reachable(board, c))
-                                  if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
-            window.click(*player.ball_pixel(*source))
-            window.click(*player.board_pixel(*target, board, bouncing=source))
-            wait_for(lambda: player.read_board(window.screenshot()).get(target) == board[source],
-                     STEP_LIMIT, "the ball on %s" % (target,))
-            # The keys count while the window has the focus: the pointer is on it.
-            subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+            player.play_a_move_and_escape(START_LIMIT, STEP_LIMIT)
             status = process.wait(timeout=STEP_LIMIT)
         finally:
             if process.poll() is None:

@@ -205,3 +205,31 @@ def reachable(board, source):
                 seen.add(n)
                 todo.append(n)
     return seen
+
+
+def wait_for(condition, limit, what):
+    """The first true value of condition(), asked every 0.2 s; raises once
+    `limit` seconds have passed without one."""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError("gave up waiting for %s" % what)
+
+
+def play_a_move_and_escape(start_limit, step_limit):
+    """A short session: the first three balls, one of them moved to a free
+    neighbour (waiting until it shows there), then Escape."""
+    window = Window.find("Velmoran", timeout=start_limit)
+    board = wait_for(lambda: (lambda b: b if len(b) == 3 else None)(
+        read_board(window.screenshot())), start_limit, "the first three balls")
+    source, target = next((c, n) for c in sorted(board) for n in sorted(reachable(board, c))
+                          if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+    window.click(*ball_pixel(*source))
+    window.click(*board_pixel(*target, board, bouncing=source))
+    wait_for(lambda: read_board(window.screenshot()).get(target) == board[source],
+             step_limit, "the ball on %s" % (target,))
+    # The keys count while the window has the focus: the pointer is on it.
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
