@@ -7,10 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/activity.h"
 #include "runtime/scripted_events.h"
 
 namespace velmoran {
@@ -211,6 +214,44 @@ TEST_F(ApplicationTest, AFailureOfTheFirstActOrOfAPaintEndsTheLoop) {
       app.ProcessMessages();
       EXPECT_EQ(paints, 1);
     }
+  }
+}
+
+// Memory running out in a handler, in the scheduled request or in a paint
+// would strike again at the next: the loop ends, unreported, and what Run
+// throws says in words what was being done; nothing is dispatched after.
+TEST_F(ApplicationTest, MemoryRunningOutAnywhereEndsTheLoopSayingWhatWasBeingDone) {
+  const struct {
+    const char* name;
+    std::function<void(Application&, std::function<void()> fail)> arrange;
+  } cases[] = {
+      {"handler", [](Application& app, auto fail) { app.Post(fail); }},
+      {"scheduled request", [](Application& app, auto fail) { app.Schedule(0.0, fail); }},
+      {"paint handler", [](Application& app, auto fail) { app.AddPaintHandler(fail); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ManualClock clock;
+    ScriptedEvents events{clock};
+    std::vector<std::string> reports;
+    Application app{events, clock, [&](const std::string& m) { reports.push_back(m); }};
+    const Activity playing("play");
+    c.arrange(app, [] {
+      const Activity drawing("draw the cat");
+      throw std::bad_alloc();
+    });
+    std::string message;
+    try {
+      app.Run([&] { app.ProcessMessages(); });
+    } catch (const std::runtime_error& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, "Not enough memory to draw the cat");
+    EXPECT_THAT(reports, IsEmpty());
+    bool after = false;
+    app.Post([&] { after = true; });
+    app.ProcessMessages();
+    EXPECT_FALSE(after);
   }
 }
 
