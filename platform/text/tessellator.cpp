@@ -5,6 +5,7 @@
 #include "platform/text/tessellator.h"
 
 #include <deque>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -24,7 +25,8 @@ using Primitive = std::vector<const TessVertex*>;
 class Tessellation {
  public:
   explicit Tessellation(bool boundary_only) : tess_(gluNewTess()) {
-    if (!tess_) throw std::runtime_error("The GLU tessellator could not be created");
+    // GLU's only reason to refuse a tessellator is memory.
+    if (!tess_) throw std::bad_alloc();
     gluTessProperty(tess_, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessProperty(tess_, GLU_TESS_BOUNDARY_ONLY, boundary_only ? GL_TRUE : GL_FALSE);
     gluTessNormal(tess_, 0.0, 0.0, 1.0);
@@ -54,6 +56,8 @@ class Tessellation {
       gluTessEndContour(tess_);
     }
     gluTessEndPolygon(tess_);
+    // Memory running out is reported as anywhere else in the program.
+    if (error_ == GLU_OUT_OF_MEMORY) throw std::bad_alloc();
     if (error_ != 0) {
       throw std::runtime_error(std::string("Glyph tessellation failed: ") +
                                reinterpret_cast<const char*>(gluErrorString(error_)));

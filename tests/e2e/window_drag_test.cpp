@@ -57,9 +57,7 @@ bool SelectAndSeeBounce(XWatch& x, Window main, const BallSeen& ball) {
 
 TEST(WindowDrag, ClicksOnTheTopBandMoveNothingDragsMoveTheWindowAndNothingFollowsAfter) {
   XWatch x;
-  if (!x.WaitFor([&] { return x.HasWindowManager(); }, kStartLimit)) {
-    GTEST_SKIP() << "no window manager to move the window";
-  }
+  if (!x.HasWindowManager()) GTEST_SKIP() << "no window manager to move the window";
   GameProcess game(kBinary);
   Window main = 0;
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));
