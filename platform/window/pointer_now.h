@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/window/drag_gesture.h"
 
 namespace velmoran {
@@ -17,5 +19,11 @@ struct PointerNow {
 
 // REQUIRES: SDL video has started; `window` is one of its windows.
 PointerNow QueryPointer(SDL_Window* window);
+
+// The answer of the window system itself where SDL's may lag behind it, or
+// nothing where SDL's is the system's own. One file per system: Linux
+// (pointer_now_linux.cpp), Windows (pointer_now_windows.cpp), the web
+// (pointer_now_web.cpp).
+std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* window);
 
 }  // namespace velmoran

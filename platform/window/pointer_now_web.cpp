@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// SDL asks the system for the pointer at the moment of the call.
+// A page knows the pointer from the browser's events alone, as SDL does.
 #include "platform/window/pointer_now.h"
 
 namespace velmoran {
 
-PointerNow QueryPointer(SDL_Window* /*window*/) {
-  PointerNow now;
-  const Uint32 buttons = SDL_GetGlobalMouseState(&now.position.x, &now.position.y);
-  now.left_held = (buttons & SDL_BUTTON_LMASK) != 0;
-  return now;
+std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* /*window*/) {
+  return std::nullopt;
 }
 
 }  // namespace velmoran

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// SDL asks the system for the pointer at the moment of the call.
+// SDL asks Windows for the cursor and the buttons at the moment of the call.
 #include "platform/window/pointer_now.h"
 
 namespace velmoran {
 
-PointerNow QueryPointer(SDL_Window* /*window*/) {
-  PointerNow now;
-  const Uint32 buttons = SDL_GetGlobalMouseState(&now.position.x, &now.position.y);
-  now.left_held = (buttons & SDL_BUTTON_LMASK) != 0;
-  return now;
+std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* /*window*/) {
+  return std::nullopt;
 }
 
 }  // namespace velmoran

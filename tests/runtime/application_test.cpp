@@ -40,6 +40,14 @@ class ApplicationTest : public ::testing::Test {
   std::vector<std::string> log;
 };
 
+// A fresh application for each case of a table.
+struct OwnApplication {
+  ManualClock clock;
+  ScriptedEvents events{clock};
+  std::vector<std::string> reports;
+  Application app{events, clock, [this](const std::string& m) { reports.push_back(m); }};
+};
+
 TEST_F(ApplicationTest, PumpDispatchesEverythingPendingThenPaintsAndReturns) {
   app.Post([this] {
     log.push_back("A");
@@ -181,17 +189,15 @@ TEST_F(ApplicationTest, AFailureOfTheFirstActOrOfAPaintEndsTheLoop) {
   } cases[] = {{"first act", true}, {"paint handler", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ManualClock clock;
-    ScriptedEvents events{clock};
-    std::vector<std::string> reports;
-    Application app{events, clock, [&](const std::string& m) { reports.push_back(m); }};
+    OwnApplication own;
+    Application& app = own.app;
     int paints = 0;
     app.AddPaintHandler([&] {
       ++paints;
       if (!c.in_first_act) throw std::runtime_error("no font");
     });
     // Would keep the loop going, were the failure not fatal.
-    events.ArriveDuringWait([&] { app.Post([] {}); });
+    own.events.ArriveDuringWait([&] { app.Post([] {}); });
 
     EXPECT_THROW(
         {
@@ -206,10 +212,10 @@ TEST_F(ApplicationTest, AFailureOfTheFirstActOrOfAPaintEndsTheLoop) {
           }
         },
         std::runtime_error);
-    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_THAT(own.reports, IsEmpty());
     // No pump after a failed first act; no paint after a failed one.
     EXPECT_EQ(paints, c.in_first_act ? 0 : 1);
-    EXPECT_THAT(events.waits, IsEmpty());
+    EXPECT_THAT(own.events.waits, IsEmpty());
     if (!c.in_first_act) {
       app.ProcessMessages();
       EXPECT_EQ(paints, 1);
@@ -231,10 +237,8 @@ TEST_F(ApplicationTest, MemoryRunningOutAnywhereEndsTheLoopSayingWhatWasBeingDon
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ManualClock clock;
-    ScriptedEvents events{clock};
-    std::vector<std::string> reports;
-    Application app{events, clock, [&](const std::string& m) { reports.push_back(m); }};
+    OwnApplication own;
+    Application& app = own.app;
     const Activity playing("play");
     c.arrange(app, [] {
       const Activity drawing("draw the cat");
@@ -247,7 +251,7 @@ TEST_F(ApplicationTest, MemoryRunningOutAnywhereEndsTheLoopSayingWhatWasBeingDon
       message = e.what();
     }
     EXPECT_EQ(message, "Not enough memory to draw the cat");
-    EXPECT_THAT(reports, IsEmpty());
+    EXPECT_THAT(own.reports, IsEmpty());
     bool after = false;
     app.Post([&] { after = true; });
     app.ProcessMessages();
