@@ -2,8 +2,9 @@
 // The program: start-up with the splash, the message loop of the main
 // window, and the end. It reads no command line, environment or file. A
 // failure while the windows, the view or the game are being set up is
-// reported on stderr and in a message box, and the process ends with status
-// 1; otherwise it ends with status 0 when the loop has ended.
+// reported on stderr and in a message box (on stderr alone when there is no
+// display to show one on), and the process ends with status 1; otherwise it
+// ends with status 0 when the loop has ended.
 #include <SDL.h>
 
 #include <exception>
@@ -19,6 +20,8 @@ int main(int /*argc*/, char* /*argv*/[]) {
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();
     return 0;
+  } catch (const velmoran::VideoSystemUnavailable& e) {
+    velmoran::WriteExceptionMessage(e.what());
   } catch (const std::exception& e) {
     velmoran::ShowExceptionMessage(e.what());
   } catch (...) {
