@@ -8,7 +8,10 @@
 #   recorded; a patch that does not apply, a file that does not match the
 #   .dsc, or a missing Debian part fails;
 # - tests/deps/check_patches.sh on a prefix recorded from that package, and
-#   on one whose record lacks the patch.
+#   on one whose record lacks the patch;
+# - build.sh with a target of one package (that one) and apt stand-ins: one
+#   index update per build, a complete prefix reused, a failed rebuild that
+#   leaves the last good prefix in place, a new one that replaces it.
 #   check_deps_scripts.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -177,6 +180,69 @@ grep -qx 'hello 1.0-1: 1 patches applied: fix-greeting.patch' "$scratch/patches.
 patches_case "sources that lack a patch of the series" fails lacks-the-patch
 patches_case "a record of another version than the prefix was built from" fails other-version
 patches_case "a package built from upstream alone that its target does not allow" fails upstream-only
+
+# --- build.sh ------------------------------------------------------------
+# A copy of the scripts beside a target "hello" of our own, and apt-get and
+# apt-cache stand-ins that offer the whole package above and record the
+# index updates.
+tools=$scratch/tree/tools/deps
+mkdir -p "$tools" "$scratch/apt-bin"
+cp "$source_dir/tools/deps/build.sh" "$source_dir/tools/deps/common.sh" "$tools/"
+cat >"$tools/hello.sh" <<'TARGET'
+deps_packages=(hello)
+deps_inputs=()
+deps_build_hello() {
+  [ "${HELLO_FAILS:-}" != yes ] || return 1
+  mkdir -p "$2/share" && cp "$1/greeting.txt" "$2/share/"
+}
+TARGET
+cat >"$scratch/apt-bin/apt-get" <<'TOOL'
+#!/bin/bash
+while [[ $1 == -* ]]; do [ "$1" = -o ] && shift; shift; done
+dsc=$HELLO_PACKAGE/hello_1.0-1.dsc
+case "$1 $2" in
+  "update "*) echo update >>"$APT_CALLS" ;;
+  "source --print-uris") echo "'file://$dsc' hello_1.0-1.dsc 1 SHA256:$(sha256sum <"$dsc" | cut -d' ' -f1)" ;;
+  "source --download-only") cp "$HELLO_PACKAGE"/hello_1.0* . ;;
+esac
+TOOL
+cat >"$scratch/apt-bin/apt-cache" <<'TOOL'
+#!/bin/bash
+printf 'Package: hello\nVersion: 1.0-1\n\n'
+TOOL
+chmod +x "$scratch/apt-bin"/*
+export HELLO_PACKAGE=$scratch/package-whole APT_CALLS=$scratch/apt-calls
+: >"$APT_CALLS"
+root=$scratch/deps-root
+build() {
+  PATH=$scratch/apt-bin:$PATH bash "$tools/build.sh" hello "$root" 2>"$scratch/build.err" | tail -n 1
+}
+updates() { wc -l <"$APT_CALLS"; }
+
+export VELMORAN_BUILD_STARTED=$(($(date +%s) - 5))
+first=$(build || true)
+check "a first build makes a complete prefix" yes "$([ -f "$first/.complete" ] && echo yes || echo no)" \
+  "$(tail -n 5 "$scratch/build.err")"
+check "of the patched sources" "hello, world" "$(cat "$first/share/greeting.txt" 2>/dev/null)"
+check "its stamp names the Debian version" "hello 1.0-1" "$(cat "$first/.complete" 2>/dev/null)"
+check "and the indexes were read once" 1 "$(updates)"
+again=$(build || true)
+check "a second call in the same build reuses the prefix" "$first" "$again"
+check "without reading the indexes again" 1 "$(updates)"
+
+echo "# another way to build" >>"$tools/hello.sh"
+status=0
+HELLO_FAILS=yes build >/dev/null || status=$?
+check "a failed rebuild fails" failed "$([ "$status" -ne 0 ] && echo failed || echo succeeded)"
+check "and leaves the last good prefix complete" yes "$([ -f "$first/.complete" ] && echo yes || echo no)"
+second=$(build || true)
+check "a rebuild that succeeds makes a new prefix" yes \
+  "$([ "$second" != "$first" ] && [ -f "$second/.complete" ] && echo yes || echo no)" "$(tail -n 5 "$scratch/build.err")"
+check "and removes the old one" gone "$([ -e "$first" ] && echo there || echo gone)"
+
+export VELMORAN_BUILD_STARTED=$(($(date +%s) + 5))
+build >/dev/null || true
+check "a later build reads the indexes again" 2 "$(updates)"
 
 [ "$failures" -eq 0 ] || {
   echo "check_deps_scripts: $failures case(s) failed"
