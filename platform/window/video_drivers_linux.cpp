@@ -24,7 +24,9 @@ bool WaylandCanConnect() {
 
 bool LeaveOutVideoDriversWithoutADisplay() {
   if (WaylandCanConnect()) return false;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Above an SDL_VIDEODRIVER that is set but empty, which names no driver
+  // and would otherwise hide the hint.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   return true;
 }
 

@@ -167,7 +167,9 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
     // Where nothing can be shown, the game's own line is all there is: no
     // library's complaint beside it.
-    if (!c.box) EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    if (!c.box) {
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
     x.CatchUp();
     for (const MapChange& change : x.Timeline()) {
       EXPECT_FALSE(change.mapped && change.name == "Velmoran" && change.window != box)
