@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The README's install for one user, with HOME a scratch folder: the game as
-# `make run` builds it (make game, the step it takes; the manual page, which
-# only a build of everything makes, is removed first so that it must be made
-# again), `cmake --install BUILD --prefix ~/.local`, then the README's
-# uninstall. The program and its manual page must be there after the
-# install; after the uninstall the home must hold exactly what it held
-# before: another program's menu entry stays, with its folder, and nothing
-# of ours is left, not even an empty folder.
+# The README's paths for one user. make run and make package set up only
+# what they need. The game as `make run` builds it (make game, the step it
+# takes; the manual page, which only a build of everything makes, is removed
+# first so that it must be made again) is installed with `cmake --install
+# BUILD --prefix ~/.local`, HOME being a scratch folder, then removed with
+# the README's uninstall. The program and its manual page must be there
+# after the install; after the uninstall the home must hold exactly what it
+# held before: another program's menu entry stays, with its folder, and
+# nothing of ours is left, not even an empty folder.
 #   check_home_install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,6 +17,14 @@ source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "check_home_install: $*" >&2; exit 1; }
+
+# make run and make package install only their own tools first: no test
+# tool (Wine, Emscripten, Chromium), which make's own set-up would bring.
+for goal in run:run package:package; do
+  setups=$(env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -n -C "$source_dir" "${goal%%:*}" BUILD="$build" |
+    grep -o 'tools/setup\.sh *[a-z]*' | sort -u | paste -sd' ')
+  [ "$setups" = "tools/setup.sh ${goal#*:}" ] || fail "make ${goal%%:*} runs the set-up '$setups'"
+done
 
 export HOME=$scratch/home
 mkdir -p "$HOME/.local/share/applications"
