@@ -32,10 +32,16 @@ echo '[Desktop Entry]' >"$HOME/.local/share/applications/other.desktop"
 tree() { (cd "$HOME" && find . | sort); }
 before=$(tree)
 
+tests_option() { grep '^VELMORAN_TESTS:' "$build/CMakeCache.txt"; }
+option_before=$(tests_option)
 rm -f "$build/packaging/velmoran.6.gz"
 # The make of a test run must not lend this one its job slots.
 env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" game BUILD="$build" JOBS=2 \
   >"$scratch/make.log" 2>&1 || fail "make game: $(tail -n 20 "$scratch/make.log")"
+# One configuration per build folder: the game's build keeps the tests of
+# one that has them, rather than configuring them away (and back at the next
+# make build, rebuilding each time).
+[ "$(tests_option)" = "$option_before" ] || fail "make game turned $option_before into $(tests_option)"
 
 cmake --install "$build" --prefix "$HOME/.local" >"$scratch/install.log" 2>&1 ||
   fail "the install: $(cat "$scratch/install.log")"
