@@ -44,14 +44,15 @@ for other in "$changelog_version" "$metainfo_version" "$news_version"; do
 done
 
 # The newest release in each of them names every platform it ships for.
-newest_changelog=$(sed -n '2,/^ -- /p' "$source_dir/packaging/changelog")
-newest_metainfo=$(sed -n '/<release /,/<\/release>/p' "$source_dir/packaging/org.velmoran.velmoran.metainfo.xml" |
-  sed '/<\/release>/q')
-newest_news=$(awk '/^## / { n++ } n == 1' "$source_dir/NEWS.md")
-for platform in Linux Windows web; do
-  for text in changelog metainfo news; do
-    notes=newest_$text
-    grep -qw "$platform" <<<"${!notes}" || fail "the newest release in the $text does not name $platform"
+declare -A newest=(
+  [changelog]=$(sed -n '2,/^ -- /p' "$source_dir/packaging/changelog")
+  [metainfo]=$(sed -n '/<release /,/<\/release>/p' "$source_dir/packaging/org.velmoran.velmoran.metainfo.xml" |
+    sed '/<\/release>/q')
+  [NEWS.md]=$(awk '/^## / { n++ } n == 1' "$source_dir/NEWS.md")
+)
+for text in "${!newest[@]}"; do
+  for platform in Linux Windows web; do
+    grep -qw "$platform" <<<"${newest[$text]}" || fail "the newest release in the $text does not name $platform"
   done
 done
 

@@ -10,8 +10,6 @@
 #   check_install.sh BUILD_DIR      (under an X server: tests/with_xvfb.sh)
 set -euo pipefail
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d)
 game_pid=
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$scratch"' EXIT

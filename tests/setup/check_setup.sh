@@ -67,7 +67,7 @@ run() {
   : >"$scratch/calls"
   status=0
   env -i PATH="$path" UID_SEEN="$uid" MISSING="$MISSING" CALLS="$scratch/calls" \
-    SUDO_REFUSES=$([ "$with_sudo" = refuses ] && echo yes || echo no) \
+    SUDO_REFUSES="$([ "$with_sudo" = refuses ] && echo yes || echo no)" \
     bash "$setup" "$group" </dev/null >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 
