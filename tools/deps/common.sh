@@ -139,10 +139,13 @@ deps_source_version() {
   local dsc
   dsc=$(deps_dsc_name "$1")
   [ -n "$dsc" ] || return 0
+  # Each record names the package before its version.
   deps_apt apt-cache showsrc --only-source "$1" 2>/dev/null | awk -v dsc="$dsc" '
-    /^Version:/ { version = $2; bare = version; sub(/^[0-9]+:/, "", bare) }
     /^Package:/ { package = $2 }
-    /^$/ && package "_" bare ".dsc" == dsc { print version; exit }'
+    /^Version:/ {
+      bare = $2; sub(/^[0-9]+:/, "", bare)
+      if (package "_" bare ".dsc" == dsc) { print $2; exit }
+    }'
 }
 
 # The SHA-256 that $2 (a .dsc) gives for the file named $1, empty if none.
