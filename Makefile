@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Entry points over CMake. Each installs what it needs first.
-#   make run         builds the game and starts it
+#   make run           builds the game and starts it
+#   make game          builds the game and what installing it takes, in $(BUILD)
 #   make test          builds everything and runs every test: Linux, Windows, web
+#                      (as root, the Linux tests as a user who is not)
 #   make test-linux    the Linux build's tests alone (quicker, for daily work)
 #   make test-sanitize the tests of the game under ASan, UBSan and LeakSanitizer
-#   make package       the Debian package, in $(BUILD)
+#   make package       the Debian package, in $(BUILD), with only the tools it needs
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
 #   make web           the web page, in $(WEB_BUILD) (velmoran.html)
@@ -17,9 +19,15 @@ JOBS ?= $(shell nproc)
 # Debian's emcc finds its node modules only through this.
 NODE_PATH ?= /usr/share/nodejs
 export NODE_PATH
+# When this make began: tools/deps/build.sh reads apt's source indexes once
+# for a build, not at each call.
+ifndef VELMORAN_BUILD_STARTED
+VELMORAN_BUILD_STARTED := $(shell date +%s)
+endif
+export VELMORAN_BUILD_STARTED
 
-.PHONY: setup configure build run test test-linux test-sanitize package bench soak clean \
-	windows-build windows test-windows web test-web bench-web
+.PHONY: setup configure build game run test test-linux test-linux-unprivileged test-sanitize \
+	package bench soak clean windows-build windows test-windows web test-web bench-web
 
 setup:
 	bash tools/setup.sh test
@@ -30,17 +38,33 @@ configure: setup
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The game alone: only what building and running it needs, no tests.
+# The game and everything installing it takes (its manual page, icons and
+# the rest), without the tests: a new $(BUILD) is configured without them,
+# whose tools the game's set-up does not install; one that make build has
+# configured keeps them, so neither undoes the other.
+game:
+	[ -f $(BUILD)/CMakeCache.txt ] || \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
 run:
 	bash tools/setup.sh run
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=OFF
-	cmake --build $(BUILD) -j $(JOBS) --target velmoran
+	$(MAKE) game
 	./$(BUILD)/app/velmoran
 
+# As root, the Linux tests run as a user who is not (tools/run_unprivileged.sh),
+# in a copy of the tree that user owns: what passes there passes for anyone.
+ifeq ($(shell id -u),0)
+test: test-linux-unprivileged test-sanitize test-windows test-web
+else
 test: test-linux test-sanitize test-windows test-web
+endif
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-linux-unprivileged: setup
+	bash tools/run_unprivileged.sh make test-linux JOBS=$(JOBS)
 
 # The tests of the game, its rules and the platform below the window (the
 # random player's games among them), and a session of the game in its window
@@ -59,7 +83,10 @@ test-sanitize: setup
 		VELMORAN_RANDOM_GAMES=100 \
 		ctest --output-on-failure -j $(JOBS) -L sanitized
 
-package: build
+# Only what building the package needs: the game's set-up and file.
+package:
+	bash tools/setup.sh package
+	$(MAKE) game
 	cd $(BUILD) && cpack -G DEB
 
 # Cross-built with mingw-w64 against the Windows libraries that
@@ -98,8 +125,7 @@ test-web: web
 
 # The first picture, the idle tick rate and Chromium's processor use.
 bench-web: web
-	cd $(WEB_BUILD)/tests/web_node && npm ci --no-audit --no-fund --loglevel=error && \
-	node page_figures.js $(abspath $(WEB_BUILD))
+	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))
 
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)

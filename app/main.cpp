@@ -3,8 +3,9 @@
 // window, and the end. It reads no command line, environment or file. A
 // failure while the windows, the view or the game are being set up, and
 // memory running out at any time, is reported once on stderr and in a
-// message box, and the process ends with status 1; otherwise it ends with
-// status 0 when the loop has ended.
+// message box (on stderr alone when there is no display to show one on), and
+// the process ends with status 1; otherwise it ends with status 0 when the
+// loop has ended.
 #include <SDL.h>
 
 #include <exception>
@@ -23,6 +24,8 @@ int main(int /*argc*/, char* /*argv*/[]) {
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();
     return 0;
+  } catch (const velmoran::VideoSystemUnavailable& e) {
+    velmoran::WriteExceptionMessage(e.what());
   } catch (const std::bad_alloc&) {
     velmoran::ShowExceptionMessage(velmoran::OutOfMemoryMessage());
   } catch (const std::exception& e) {

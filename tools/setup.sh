@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that a task needs:
-#   setup.sh run    building and running the game
-#   setup.sh test   that, and everything the tests and benchmarks need (default)
+#   setup.sh run      building and running the game
+#   setup.sh package  that, and what building its Debian package needs
+#   setup.sh test     that, and everything the tests and benchmarks need (default)
 # Does nothing when all of them are there; runs apt-get update once otherwise.
-# Uses sudo when not run as root; with neither, prints the command to run as
-# root and fails.
+# Uses sudo when not run as root; when there is no sudo or it refuses,
+# prints the command to run as root and fails.
 set -euo pipefail
 
 group=${1:-test}
@@ -16,6 +17,9 @@ run_packages=(
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
   fonts-liberation2 fonts-dejavu-core
 )
+
+# cpack's dependency list of the binary reads its type with file.
+package_packages=(file)
 
 test_packages=(
   clang-format
@@ -36,9 +40,10 @@ command -v npm >/dev/null 2>&1 || test_packages+=(npm)
 
 case "$group" in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
   *)
-    echo "usage: $0 [run|test]" >&2
+    echo "usage: $0 [run|package|test]" >&2
     exit 2
     ;;
 esac
@@ -52,15 +57,20 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 install_line="apt-get install -y --no-install-recommends ${missing[*]}"
-sudo=()
+# Whoever installs gets DEBIAN_FRONTEND: sudo passes on only what its own
+# command line sets, so it goes after sudo, not before.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
+  # sudo without asking, or asking once at a terminal; a refusal (not in
+  # sudoers, no password to give) gets the line for root.
+  if ! command -v sudo >/dev/null 2>&1 ||
+    ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
     echo "These packages are missing. As root, run:" >&2
     echo "  apt-get update && $install_line" >&2
     exit 1
   fi
-  sudo=(sudo)
+  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
 fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

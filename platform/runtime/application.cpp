@@ -30,8 +30,12 @@ void SetApplicationTitle(const std::string& title) {
   TitleOfApplication() = title;
 }
 
-void ShowExceptionMessage(const std::string& message) {
+void WriteExceptionMessage(const std::string& message) {
   std::fprintf(stderr, "Exception: %s\n", message.c_str());
+}
+
+void ShowExceptionMessage(const std::string& message) {
+  WriteExceptionMessage(message);
   // While the box waits, SIGTERM and SIGINT end the program at once, and the
   // box with it: SDL's own handlers would only queue a quit event that
   // nothing reads until the box is dismissed.

@@ -31,6 +31,11 @@ void SetApplicationTitle(const std::string& title);
 // be shown, stderr alone).
 void ShowExceptionMessage(const std::string& message);
 
+// The report on stderr alone, for where there is plainly no display to show
+// a box on: asking SDL for one there would only start helpers that fail
+// noisily (zenity's GTK warnings).
+void WriteExceptionMessage(const std::string& message);
+
 class Application {
  public:
   Application(EventSource& events, Clock& clock, ExceptionReporter report = ShowExceptionMessage);

@@ -9,6 +9,7 @@
 
 #include "platform/window/hang_up.h"
 #include "platform/window/helper_processes.h"
+#include "platform/window/video_drivers.h"
 
 namespace velmoran {
 namespace {
@@ -35,15 +36,19 @@ SdlVideo::SdlVideo() {
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
   // resolution: a hint that only SDL's Windows driver reads.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+  const bool asked = DriverAsked();
+  const bool narrowed = !asked && LeaveOutVideoDriversWithoutADisplay();
+  static constexpr char kNoDisplay[] =
+      "Cannot start the video system: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY "
+      "name none that answers)";
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    throw std::runtime_error(std::string("Cannot start the video system: ") + SDL_GetError());
+    if (narrowed) throw VideoSystemUnavailable(kNoDisplay);
+    throw VideoSystemUnavailable(std::string("Cannot start the video system: ") + SDL_GetError());
   }
   QuitOnHangUp();
-  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !DriverAsked()) {
+  if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !asked) {
     SDL_Quit();
-    throw std::runtime_error(
-        "Cannot start the video system: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY "
-        "name none that answers)");
+    throw VideoSystemUnavailable(kNoDisplay);
   }
   // On X11 a window surface goes to the server through shared memory. SDL's
   // default would put an OpenGL renderer behind every window surface: a

@@ -3,15 +3,25 @@
 // this object is made, shut down when it goes, after every window.
 #pragma once
 
+#include <stdexcept>
+
 namespace velmoran {
+
+// SDL's video could not start, or found no display: nothing can be shown,
+// not even a message box.
+class VideoSystemUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class SdlVideo {
  public:
   // Starts SDL video and events; SIGINT, SIGTERM and SIGHUP become SDL's
   // quit event from here on. Hints that SDL reads at start-up must be set
-  // before. Throws std::runtime_error with SDL's message when it cannot start,
-  // and when it finds no display to talk to: SDL's drivers that show nothing
-  // (offscreen, dummy) are taken only when SDL_VIDEODRIVER names a driver.
+  // before. Throws VideoSystemUnavailable with SDL's message when it cannot
+  // start, and when it finds no display to talk to: SDL's drivers that show
+  // nothing (offscreen, dummy) are taken only when SDL_VIDEODRIVER names a
+  // driver.
   SdlVideo();
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;

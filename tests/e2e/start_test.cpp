@@ -131,10 +131,15 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     bool box;  // whether a message box can be shown
     const char* reason;
   } cases[] = {
-      {"no display", {{"DISPLAY", ":31999"}}, false, "Cannot start the video system"},
+      // Without a runtime folder, where Wayland's client library would
+      // complain of it.
+      {"no display",
+       {{"DISPLAY", ":31999"}, {"XDG_RUNTIME_DIR", ""}},
+       false,
+       "Cannot start the video system"},
       // SDL, left to choose, falls back to a driver that shows nothing.
       {"no display, no driver named",
-       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"XDG_RUNTIME_DIR", ""}},
        false,
        "no X11 or Wayland display"},
       {"display not answering, no driver named",
@@ -159,7 +164,13 @@ TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
     }
     const int status = game.WaitForExit(kExitLimit);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "wait status " << status;
-    EXPECT_NE(game.Errors().find(c.reason), std::string::npos) << game.Errors();
+    const std::string errors = game.Errors();
+    EXPECT_NE(errors.find(c.reason), std::string::npos) << errors;
+    // Where nothing can be shown, the game's own line is all there is: no
+    // library's complaint beside it.
+    if (!c.box) {
+      EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
     x.CatchUp();
     for (const MapChange& change : x.Timeline()) {
       EXPECT_FALSE(change.mapped && change.name == "Velmoran" && change.window != box)

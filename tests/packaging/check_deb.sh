@@ -43,6 +43,19 @@ for other in "$changelog_version" "$metainfo_version" "$news_version"; do
     fail "versions differ: package $version, changelog $changelog_version, metainfo $metainfo_version, NEWS.md $news_version"
 done
 
+# The newest release in each of them names every platform it ships for.
+declare -A newest=(
+  [changelog]=$(sed -n '2,/^ -- /p' "$source_dir/packaging/changelog")
+  [metainfo]=$(sed -n '/<release /,/<\/release>/p' "$source_dir/packaging/org.velmoran.velmoran.metainfo.xml" |
+    sed '/<\/release>/q')
+  [NEWS.md]=$(awk '/^## / { n++ } n == 1' "$source_dir/NEWS.md")
+)
+for text in "${!newest[@]}"; do
+  for platform in Linux Windows web; do
+    grep -qw "$platform" <<<"${newest[$text]}" || fail "the newest release in the $text does not name $platform"
+  done
+done
+
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$scratch/files"
 for path in /usr/games/velmoran /usr/share/man/man6/velmoran.6.gz \
   /usr/share/applications/velmoran.desktop /usr/share/metainfo/org.velmoran.velmoran.metainfo.xml \

@@ -10,8 +10,6 @@
 #   check_install.sh BUILD_DIR      (under an X server: tests/with_xvfb.sh)
 set -euo pipefail
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d)
 game_pid=
 trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -34,16 +32,14 @@ grep -qx 'StartupWMClass=velmoran' "$entry" || fail "desktop entry: no StartupWM
 
 metainfo=$usr/share/metainfo/org.velmoran.velmoran.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
-# Debian 12's appstream (0.16) predates the <developer> element, which it
-# notes as unknown; the file carries <developer_name> for it as well.
+# Not a note of any kind, pedantic ones included: no unknown tag, and no
+# address (it names none: the game has no site to point at yet).
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "metainfo: $report"
-issues=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v 'unknown-tag developer$' || true)
+issues=$(grep -E '^[EWIP]: ' <<<"$report" || true)
 [ -z "$issues" ] || fail "metainfo: $issues"
+! grep -qE 'https?://' "$metainfo" || fail "metainfo names an address: $(grep -E 'https?://' "$metainfo")"
 grep -q '<launchable type="desktop-id">velmoran.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch velmoran.desktop"
-# The screenshot it points at is the one kept with the sources.
-shot=$(sed -n 's|.*<image[^>]*>https://[^<]*/\(assets/[^<]*\)</image>.*|\1|p' "$metainfo")
-[ -n "$shot" ] && [ -f "$source_dir/$shot" ] || fail "metainfo screenshot '$shot' is not in the sources"
 
 for size in 16 24 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/velmoran.png

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # tools/setup.sh against a pretend system: dpkg-query, apt-get, sudo and id
 # are stand-ins on a PATH of their own that report which packages are missing
-# and record what would have run. For each case: the exit status, what the
-# person is told, and which apt-get runs happen, as whom.
+# and record what would have run. The few system tools the script needs are
+# reached through small scripts of our own, so nothing outside the scratch
+# folder is touched. For each case: the exit status, what the person is told,
+# and which apt-get runs happen, as whom and with which DEBIAN_FRONTEND.
 #   check_setup.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +15,9 @@ trap 'rm -rf "$scratch"' EXIT
 
 bin=$scratch/bin
 mkdir -p "$bin"
-for tool in bash grep cat; do ln -s "$(command -v $tool)" "$bin/$tool"; done
+for tool in bash grep cat env; do
+  printf '#!/bin/sh\nexec %s "$@"\n' "$(command -v "$tool")" >"$bin/$tool"
+done
 # Installed unless named in $MISSING.
 cat >"$bin/dpkg-query" <<'TOOL'
 #!/bin/bash
@@ -27,16 +31,31 @@ echo "$UID_SEEN"
 TOOL
 cat >"$bin/apt-get" <<'TOOL'
 #!/bin/bash
-echo "${AS:-self} apt-get $*" >>"$CALLS"
+echo "${AS:-self} apt-get $* (frontend ${DEBIAN_FRONTEND:-unset})" >>"$CALLS"
 TOOL
+# As the real one: a fresh environment for the command, but for the
+# VAR=value words before it. With SUDO_REFUSES=yes it refuses, as for a user
+# who is not in sudoers or has no password to give.
 cat >"$bin/sudo" <<'TOOL'
 #!/bin/bash
-AS=sudo "$@"
+if [ "$SUDO_REFUSES" = yes ]; then
+  echo "sudo: a password is required" >&2
+  exit 1
+fi
+case $1 in -n | -v) shift ;; esac
+[ $# -gt 0 ] || exit 0
+vars=()
+while [[ $1 == *=* ]]; do vars+=("$1") && shift; done
+exec env -i PATH="$PATH" CALLS="$CALLS" AS=sudo "${vars[@]}" "$@"
+TOOL
+cat >"$bin/true" <<'TOOL'
+#!/bin/bash
 TOOL
 chmod +x "$bin"/*
 
-# Runs setup.sh GROUP as UID, with or without sudo on the PATH, MISSING being
-# the packages absent; leaves the status, stderr and calls in the scratch dir.
+# Runs setup.sh GROUP as UID, with no sudo, a sudo that grants or one that
+# refuses, MISSING being the packages absent; leaves the status, stderr and
+# calls in the scratch dir.
 run() {
   local group=$1 uid=$2 with_sudo=$3
   local path=$scratch/path
@@ -48,12 +67,14 @@ run() {
   : >"$scratch/calls"
   status=0
   env -i PATH="$path" UID_SEEN="$uid" MISSING="$MISSING" CALLS="$scratch/calls" \
-    bash "$setup" "$group" >"$scratch/out" 2>"$scratch/err" || status=$?
+    SUDO_REFUSES="$([ "$with_sudo" = refuses ] && echo yes || echo no)" \
+    bash "$setup" "$group" </dev/null >"$scratch/out" 2>"$scratch/err" || status=$?
 }
 
 failures=0
-# name # group # uid # sudo on PATH # missing # status # a line of stderr (SETUP
-# for the script's path; none: stderr stays empty) # the apt-get runs, ';' between
+# name # group # uid # sudo: no, yes (grants) or refuses # missing # status #
+# a line of stderr (SETUP for the script's path; none: stderr stays empty) #
+# the apt-get runs, ';' between
 while IFS='#' read -r name group uid with_sudo missing want_status want_err want_calls; do
   [ -z "$name" ] && continue
   MISSING=$missing
@@ -80,11 +101,13 @@ done <<'CASES'
 nothing missing, as a user without sudo#test#1000#no##0##
 a package missing, as a user without sudo: the line for root#run#1000#no#libsdl2-dev#1#  apt-get update && apt-get install -y --no-install-recommends libsdl2-dev#
 several missing: all of them on the one line#test#1000#no#cmake xvfb lintian#1#  apt-get update && apt-get install -y --no-install-recommends cmake xvfb lintian#
-a package missing, as a user with sudo#run#1000#yes#libsdl2-dev#0##sudo apt-get update;sudo apt-get install -y --no-install-recommends libsdl2-dev
-a package missing, as root#run#0#no#libjpeg-dev#0##self apt-get update;self apt-get install -y --no-install-recommends libjpeg-dev
-the game's set-up asks for no test tool#run#1000#no#xvfb libgtest-dev lintian appstream#0##
-the test set-up asks for the test tools#test#0#no#libgtest-dev xvfb#0##self apt-get update;self apt-get install -y --no-install-recommends libgtest-dev xvfb
-an unknown group#tests#0#no##2#usage: SETUP [run|test]#
+a package missing, as a user whose sudo refuses: the line for root#run#1000#refuses#libsdl2-dev#1#  apt-get update && apt-get install -y --no-install-recommends libsdl2-dev#
+a package missing, as a user with sudo: the frontend reaches apt-get#run#1000#yes#libsdl2-dev#0##sudo apt-get update (frontend noninteractive);sudo apt-get install -y --no-install-recommends libsdl2-dev (frontend noninteractive)
+a package missing, as root#run#0#no#libjpeg-dev#0##self apt-get update (frontend noninteractive);self apt-get install -y --no-install-recommends libjpeg-dev (frontend noninteractive)
+the game's set-up asks for no test tool#run#1000#no#xvfb libgtest-dev lintian appstream file#0##
+the package's set-up asks for file, not for the test tools#package#0#no#file xvfb wine emscripten chromium#0##self apt-get update (frontend noninteractive);self apt-get install -y --no-install-recommends file (frontend noninteractive)
+the test set-up asks for the test tools#test#0#no#libgtest-dev xvfb#0##self apt-get update (frontend noninteractive);self apt-get install -y --no-install-recommends libgtest-dev xvfb (frontend noninteractive)
+an unknown group#tests#0#no##2#usage: SETUP [run|package|test]#
 CASES
 [ "$failures" -eq 0 ] || { echo "check_setup: $failures case(s) failed"; exit 1; }
 echo "check_setup: every case as expected"

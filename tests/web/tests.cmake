@@ -13,21 +13,25 @@ target_link_options(test_text PRIVATE
 
 # The page, served from 127.0.0.1 and played in headless Chromium through
 # puppeteer-core, which npm installs from the committed lock file into the
-# build folder first.
+# build folder as part of the build (again only when the lock file
+# changes), so that the tests and the figures find it there.
 set(web_node ${CMAKE_CURRENT_BINARY_DIR}/web_node)
 foreach(file package.json package-lock.json browser.js page_figures.js)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${file} ${web_node}/${file} COPYONLY)
 endforeach()
 find_program(VELMORAN_NPM npm REQUIRED)
-add_test(NAME web_browser_driver
+set(browser_driver_installed ${web_node}/node_modules/.package-lock.json)
+add_custom_command(OUTPUT ${browser_driver_installed}
   COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error
-  WORKING_DIRECTORY ${web_node})
-set_tests_properties(web_browser_driver PROPERTIES FIXTURES_SETUP web_browser)
+  DEPENDS ${web_node}/package.json ${web_node}/package-lock.json
+  WORKING_DIRECTORY ${web_node}
+  COMMENT "Installing the browser driver from the lock file")
+add_custom_target(web_browser_driver ALL DEPENDS ${browser_driver_installed})
 foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_three
                  camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
                  close_symbol_ends_the_game)
   add_test(NAME web_page_${scenario}
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR} ${web_node}
       PageTest.test_${scenario})
-  set_tests_properties(web_page_${scenario} PROPERTIES FIXTURES_REQUIRED web_browser TIMEOUT 300)
+  set_tests_properties(web_page_${scenario} PROPERTIES TIMEOUT 300)
 endforeach()

@@ -3,6 +3,10 @@
 # libraries: sourced by build.sh web. Emscripten's own ports of SDL and the
 # like would be downloaded at build time, so none of them is used.
 deps_packages=(libsdl2 freetype libjpeg-turbo libglu googletest)
+# Some mirrors lack the Debian part (the .diff.gz) of GLU 9.0.2-1.1; the
+# tessellator is then built from the upstream tarball alone, and the
+# prefix's record says so. Every other package needs its Debian part.
+deps_upstream_only=(libglu)
 deps_inputs=()
 deps_jobs=${VELMORAN_JOBS:-$(nproc)}
 # Debian's emcc finds its node modules only through this.
@@ -46,7 +50,7 @@ deps_build_libjpeg_turbo() {
 
 # GLU's tessellator alone (libtess, and libutil for the rest of GLU's C
 # part), all that the text meshes need, compiled as it is; described to
-# pkg-config as the system's GLU is. priorityq-heap.c is part of
+# pkg-config by GLU's own glu.pc.in, with the version its build names. priorityq-heap.c is part of
 # priorityq.c, which includes it.
 deps_build_libglu() {
   local source_tree=$1 prefix=$2
@@ -60,14 +64,15 @@ deps_build_libglu() {
   done
   emar rcs "$prefix/lib/libGLU.a" "${objects[@]}"
   cp "$source_tree/include/GL/glu.h" "$prefix/include/GL/"
-  cat >"$prefix/lib/pkgconfig/glu.pc" <<PC
-prefix=$prefix
-Name: glu
-Description: the tessellator of GLU
-Version: 9.0.2
-Libs: -L\${prefix}/lib -lGLU
-Cflags: -I\${prefix}/include
-PC
+  local version
+  version=$(sed -n "s/^ *version *: *'\([^']*\)'.*/\1/p" "$source_tree/meson.build" | head -n 1)
+  [ -n "$version" ] || {
+    echo "deps: no version in GLU's meson.build" >&2
+    return 1
+  }
+  sed -e "s|@prefix@|$prefix|" -e 's|@libdir@|${prefix}/lib|' -e 's|@includedir@|${prefix}/include|' \
+    -e 's|@GLU_REQUIRES@||' -e "s|@VERSION@|$version|" -e 's|^Description: .*|Description: the tessellator of GLU|' \
+    "$source_tree/glu.pc.in" >"$prefix/lib/pkgconfig/glu.pc"
 }
 
 # Without threads: the page has one.

@@ -4,6 +4,10 @@
 deps_packages=(libsdl2 freetype libjpeg-turbo libepoxy googletest benchmark)
 deps_toolchain="$source_dir/cmake/mingw-w64-x86_64.cmake"
 deps_inputs=("$deps_toolchain")
+# Some mirrors lack the Debian part (the .debian.tar.xz) of libepoxy
+# 1.5.10-1; it is then built from the upstream tarball alone, and the
+# prefix's record says so. Every other package needs its Debian part.
+deps_upstream_only=(libepoxy)
 deps_jobs=${VELMORAN_JOBS:-$(nproc)}
 
 # Configures, builds and installs the CMake project in $1 into $2, with the
@@ -60,17 +64,23 @@ deps_build_googletest() {
   deps_cmake_build "$1" "$2" -Dgtest_disable_pthreads=OFF
 }
 
+# Debian's patches keep the build from asking git for the version, and
+# Debian's rules give it instead; "0.0.0" makes the build take the version
+# its own project() names.
 deps_build_benchmark() {
-  deps_cmake_build "$1" "$2" -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
+  deps_cmake_build "$1" "$2" -DGIT_VERSION=0.0.0 -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
     -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON
 }
 
-# mingw's own GLU (for the tessellator), described as the other libraries are.
+# mingw's own GLU (for the tessellator), described as the other libraries
+# are, with the version of the mingw-w64 that provides it.
 deps_finish() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)
   cat >"$1/lib/pkgconfig/glu.pc" <<PC
 Name: glu
 Description: OpenGL utility library of mingw-w64
-Version: 1
+Version: ${version%%-*}
 Libs: -lglu32 -lopengl32
 PC
 }
