@@ -15,13 +15,13 @@ ExternalProject_Add(wine_watcher
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${watcher_build}/test_wine_e2e)
 add_dependencies(wine_watcher velmoran)
-add_test(NAME wine_e2e COMMAND ${watcher_build}/test_wine_e2e --gtest_filter=-WineScaled.*)
+add_test(NAME wine_e2e COMMAND ${watcher_build}/test_wine_e2e --gtest_filter=-WineScaled.*:WineDensity.*)
 set_tests_properties(wine_e2e PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display)
 # Again at 150 %: a Wine session and prefix of their own at 144 dots per inch.
 add_test(NAME wine_e2e_scaled
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/with_wine.sh ${CMAKE_BINARY_DIR}/wine-prefix-150
     ${CMAKE_CURRENT_LIST_DIR}/with_dpi.sh 144 ${watcher_build}/test_wine_e2e
-    --gtest_filter=WineScaled.*)
+    --gtest_filter=WineScaled.*:WineDensity.*)
 set_tests_properties(wine_e2e_scaled PROPERTIES TIMEOUT 300)
 
 # A symbol-mapped "Wingdings" in the Windows font folder, made from DejaVu's
