@@ -38,8 +38,9 @@ add_test(NAME windows_symbol_font
     ${CMAKE_CURRENT_LIST_DIR}/with_windows_font.sh ${CMAKE_BINARY_DIR}/test_fonts/symbol/wingding.ttf
     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:test_windows_symbol_font>)
 
-# The zip and the installer, made and tried: installed and uninstalled
-# silently in the session's prefix, for the user alone.
+# The zip and the installer, made and tried in the session's prefix, for
+# the user alone. The installer's cases start the game: the display is
+# theirs meanwhile.
 add_test(NAME windows_packages
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_packages PROPERTIES TIMEOUT 600)
+set_tests_properties(windows_packages PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display)
