@@ -4,24 +4,27 @@
 # in the test run's Wine session (tests/windows/check_packages.sh calls it):
 # a running game stops both, silent runs with a non-zero status and no
 # change, interactive ones with a box whose Cancel changes nothing and whose
-# Retry, once the game is closed, goes on; one installation per user, wherever
-# the last one went; the uninstall entry and the version resource. The
+# Retry, once the game is closed, goes on; an uninstaller that cannot remove
+# a file in use says so and keeps its entry; one installation per user,
+# wherever the last one went; the uninstall entry and the version resource. The
 # interactive answers are keys typed into the box (Escape for Cancel, Return
 # for Retry and for the uninstaller's default buttons), typed again until
 # what they lead to is seen. Only the installer's Cancel is tried: its Retry
 # leads through the pages to a finish that starts the game, and the function
 # behind both programs' boxes is one.
-#   check_installer.sh INSTALLER EXPECTED_DIR
+#   check_installer.sh INSTALLER EXPECTED_DIR HOLD_FILE_EXE
 # EXPECTED_DIR holds what an installation must hold besides Uninstall.exe
-# (the zip's folder).
+# (the zip's folder); HOLD_FILE_EXE keeps a file in use (hold_file.cpp).
 set -eEuo pipefail
 # A command that fails outside the checks ends the run: say which.
 last_failed=""
 trap 'last_failed="line $LINENO: $BASH_COMMAND"' ERR
-trap 'status=$?; [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
+scratch=$(mktemp -d)
+trap 'status=$?; rm -rf "$scratch"; [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
   echo "check_installer: ${case_name:-}: stopped with status $status after $last_failed" >&2' EXIT
 installer=$1
 expected_dir=$2
+holder=$3
 fail() {
   printf 'check_installer: %s: %b\n' "${case_name:-}" "$*" >&2
   failed=1
@@ -275,6 +278,29 @@ case_install_into_another_folder() {
   run uninstall_in_place "$other_dir" /S
   [ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
   remove_the_uninstaller_left_in "$other_dir"
+  expect_nothing_installed
+}
+
+case_uninstall_that_cannot_remove_a_file() {
+  wine "$installer" /S
+  local held="$default_dir/fonts/DejaVuSans.ttf"
+  wine "$holder" "$(winepath -w "$held")" >"$scratch/holder" 2>&1 &
+  local holder_pid=$!
+  for _ in $(seq $limit); do
+    grep -qs held "$scratch/holder" && break
+    gone $holder_pid && fail "hold_file ended: $(cat "$scratch/holder")"
+    sleep 0.1
+  done
+  grep -qs held "$scratch/holder" || fail "hold_file never held $held"
+  run uninstall_in_place "$default_dir" /S
+  [ "$status" -ne 0 ] || fail "the uninstaller reported success, leaving $held"
+  [ -e "$held" ] || fail "the file in use is gone"
+  [ -e "$default_dir/Uninstall.exe" ] || fail "the uninstaller removed itself, leaving $held"
+  wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller removed its entry, leaving $held"
+  [ -e "$entry" ] || fail "the uninstaller removed the Start menu entry, leaving $held"
+  kill $holder_pid
+  wait $holder_pid || true
+  uninstall_and_wait /S
   expect_nothing_installed
 }
 

@@ -4,9 +4,10 @@
 # test run's Wine session: the zip holds the program, its fonts folder, the
 # licences and README.txt, all texts with Windows line ends; the installer
 # and its uninstaller go through the cases of check_installer.sh.
-#   check_packages.sh BUILD_DIR
+#   check_packages.sh BUILD_DIR HOLD_FILE_EXE
 set -euo pipefail
 build=$1
+holder=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() {
@@ -58,6 +59,6 @@ grep -q -F 'Bitstream Vera Fonts Copyright' "$out/unzipped/$top/fonts/LICENSE-De
   fail "LICENSE-DejaVu.txt is not DejaVu's licence"
 
 # The installer holds the same files (check_installer.sh compares them).
-"$(dirname "$0")/check_installer.sh" "$installer" "$out/unzipped/$top"
+"$(dirname "$0")/check_installer.sh" "$installer" "$out/unzipped/$top" "$holder"
 echo "check_packages: $(basename "$zip") $(stat -c %s "$zip") bytes," \
   "$(basename "$installer") $(stat -c %s "$installer") bytes"

@@ -41,6 +41,8 @@ add_test(NAME windows_symbol_font
 # The zip and the installer, made and tried in the session's prefix, for
 # the user alone. The installer's cases start the game: the display is
 # theirs meanwhile.
+add_executable(test_hold_file ${CMAKE_CURRENT_LIST_DIR}/hold_file.cpp)
 add_test(NAME windows_packages
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR})
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR}
+    $<TARGET_FILE:test_hold_file>)
 set_tests_properties(windows_packages PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display)
