@@ -9,15 +9,16 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+// Wide arguments, so that a path with any user's name in it arrives whole.
+int wmain(int argc, wchar_t* argv[]) {
   if (argc != 2) {
     std::fputs("usage: hold_file PATH\n", stderr);
     return 2;
   }
-  const HANDLE file = CreateFileA(argv[1], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  const HANDLE file = CreateFileW(argv[1], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    std::fprintf(stderr, "hold_file: cannot open %s\n", argv[1]);
+    std::fprintf(stderr, "hold_file: cannot open %ls\n", argv[1]);
     return 1;
   }
   std::puts("held");

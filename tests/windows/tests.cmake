@@ -42,6 +42,8 @@ add_test(NAME windows_symbol_font
 # the user alone. The installer's cases start the game: the display is
 # theirs meanwhile.
 add_executable(test_hold_file ${CMAKE_CURRENT_LIST_DIR}/hold_file.cpp)
+target_compile_options(test_hold_file PRIVATE -municode)
+target_link_options(test_hold_file PRIVATE -municode)
 add_test(NAME windows_packages
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR}
     $<TARGET_FILE:test_hold_file>)
