@@ -14,11 +14,15 @@
 #include "app/start_order.h"
 #include "platform/runtime/activity.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/running_mark.h"
 #include "platform/window/sdl_video.h"
 
 // SDL's entry point takes the arguments (SDL.h renames main for systems
 // that start a program elsewhere, such as WinMain on Windows).
 int main(int /*argc*/, char* /*argv*/[]) {
+  // First of all, so that an installer never takes the game for closed
+  // while it starts (VELMORAN_RUNNING_MARK: app/CMakeLists.txt).
+  velmoran::HoldRunningMark(VELMORAN_RUNNING_MARK);
   try {
     const velmoran::Activity starting("start the game");
     const velmoran::SdlVideo video;

@@ -2,26 +2,18 @@
 # The free fonts that go beside the executable where the system has no font
 # configuration to find them (Windows, the web): Liberation Sans for "Arial"
 # and "Arial Black", DejaVu Sans for the two symbols, each with its licence.
-# Taken from Debian's font packages (fonts-liberation2, fonts-dejavu-core).
+# The fonts come from Debian's font packages (fonts-liberation2,
+# fonts-dejavu-core); their licences, as the font projects ship them, from
+# the upstream sources of those packages (Liberation 2.1.5, DejaVu 2.37):
+# packaging/fonts/.
 set(VELMORAN_SHIPPED_FONTS
   /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
   /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 # Licence file, then the name it has in the fonts folder.
 set(VELMORAN_SHIPPED_FONT_LICENCES
-  /usr/share/doc/fonts-liberation2/copyright LICENSE-Liberation.txt
-  /usr/share/doc/fonts-dejavu-core/copyright LICENSE-DejaVu.txt)
-
-# velmoran_install_shipped_fonts(DESTINATION): install rules that put the
-# fonts and their licences into DESTINATION.
-function(velmoran_install_shipped_fonts destination)
-  install(FILES ${VELMORAN_SHIPPED_FONTS} DESTINATION ${destination})
-  set(licences ${VELMORAN_SHIPPED_FONT_LICENCES})
-  while(licences)
-    list(POP_FRONT licences source name)
-    install(FILES ${source} DESTINATION ${destination} RENAME ${name})
-  endwhile()
-endfunction()
+  ${PROJECT_SOURCE_DIR}/packaging/fonts/LICENSE-Liberation.txt LICENSE-Liberation.txt
+  ${PROJECT_SOURCE_DIR}/packaging/fonts/LICENSE-DejaVu.txt LICENSE-DejaVu.txt)
 
 # velmoran_shipped_fonts(TARGET FOLDER): a target that copies the fonts and
 # their licences into FOLDER.

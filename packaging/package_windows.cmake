@@ -12,6 +12,12 @@ set(CPACK_NSIS_PACKAGE_NAME Velmoran)
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(CPACK_VELMORAN_ICON ${PROJECT_SOURCE_DIR}/assets/velmoran.ico)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/cpack_options.cmake)
+# The mark of the running game (app/CMakeLists.txt) that the installer and
+# the uninstaller look for.
+set(CPACK_VELMORAN_RUNNING_MARK ${VELMORAN_RUNNING_MARK})
+# The version resource: four numbers, and the licence's copyright notice.
+set(CPACK_VELMORAN_VERSION4 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE CPACK_VELMORAN_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 # The time the packaged files carry: that of the last commit, or outside a
 # git checkout that of the configure run.
 find_package(Git QUIET)

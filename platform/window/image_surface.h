@@ -22,8 +22,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // cannot make one. REQUIRES: image.channels is 3 or 4.
 SurfacePtr SurfaceOf(const Image& image);
 
-// Lets `draw` paint on the surface of `window` (sized in the window's
-// pixels) and puts the result on the screen at once, a synchronous update.
+// Lets `draw` paint on the surface of `window` and puts the result on the
+// screen at once, a synchronous update. The surface covers the whole client
+// area in the pixels SDL draws it with: its physical pixels on Windows at
+// every density, those of SDL's window surface on Linux.
 // Returns false, with SDL_GetError() set, when the window gives no surface:
 // always on a web page, where the window is the page's WebGL canvas.
 // REQUIRES: no OpenGL context is attached to `window` at the time.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A borderless window centred on the screen that shows one picture at its
-// natural size from its top-left corner, cut off where the window ends, on a
-// plain face colour, kept out of the task bar. On the desktop it is an SDL
+// natural size (in logical pixels: on a high-density display it is scaled
+// smoothly to the window's pixels) from its top-left corner, cut off where
+// the window ends, on a plain face colour, kept out of the task bar. On the desktop it is an SDL
 // window painted through its surface; on a web page, where every SDL window
 // shares the one canvas of the view, it is a picture element of its own laid
 // over the view's centre.

@@ -1,20 +1,55 @@
 // SPDX-License-Identifier: MIT
-// The picture window as an SDL window of its own.
+// The picture window as an SDL window of its own, painted through its
+// surface at the window's pixel density.
 #include "platform/window/image_surface.h"
 #include "platform/window/picture_window.h"
 #include "platform/window/sdl_window.h"
 
 namespace velmoran {
+namespace {
+
+// `picture` on `target` from the top-left corner, the blit cutting off what
+// lies beyond. `scaled_width` x `scaled_height` other than the picture's own
+// size scales it smoothly (bilinear), which SDL does between two surfaces of
+// one 32-bit format; the alpha of that format keeps an RGBA picture's
+// transparency.
+void DrawPicture(const Image& picture, int scaled_width, int scaled_height, SDL_Surface& target) {
+  const SurfacePtr source = SurfaceOf(picture);
+  if (source == nullptr) return;
+  if (scaled_width == picture.width && scaled_height == picture.height) {
+    SDL_BlitSurface(source.get(), nullptr, &target, nullptr);
+    return;
+  }
+  const SurfacePtr unscaled(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const SurfacePtr scaled(
+      SDL_CreateRGBSurfaceWithFormat(0, scaled_width, scaled_height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (unscaled == nullptr || scaled == nullptr ||
+      SDL_SoftStretchLinear(unscaled.get(), nullptr, scaled.get(), nullptr) != 0) {
+    return;
+  }
+  SDL_BlitSurface(scaled.get(), nullptr, &target, nullptr);
+}
+
+// `length` logical pixels in the pixels of a window `logical` long that has
+// `physical` pixels, rounded to the nearest.
+int InPixels(int length, int logical, int physical) {
+  return static_cast<int>((static_cast<long long>(length) * physical + logical / 2) / logical);
+}
+
+}  // namespace
 
 struct PictureWindow::Parts {
   SdlWindow window;
+  int width;
+  int height;
   SDL_Color face;
 };
 
 // A picture window is no window to switch to: it stays out of the task bar
 // and the window switcher.
 PictureWindow::PictureWindow(const std::string& caption, int width, int height, SDL_Color face)
-    : parts_(new Parts{SdlWindow(caption, width, height, SDL_WINDOW_SKIP_TASKBAR), face}) {}
+    : parts_(new Parts{SdlWindow(caption, width, height, SDL_WINDOW_SKIP_TASKBAR), width, height,
+                       face}) {}
 
 PictureWindow::~PictureWindow() = default;
 
@@ -30,15 +65,17 @@ void PictureWindow::Hide() {
   parts_->window.Hide();
 }
 
+// The picture's natural size is in logical pixels: on a surface with more
+// pixels than the window has logical ones (a high-density display), it
+// grows with the window.
 bool PictureWindow::Paint(const Image& picture) {
-  const SDL_Color face = parts_->face;
-  return PaintWindowSurface(parts_->window.Get(), [&](SDL_Surface& target) {
-    SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, face.r, face.g, face.b));
+  const Parts& parts = *parts_;
+  return PaintWindowSurface(parts.window.Get(), [&](SDL_Surface& target) {
+    SDL_FillRect(&target, nullptr,
+                 SDL_MapRGB(target.format, parts.face.r, parts.face.g, parts.face.b));
     if (picture.Empty()) return;
-    // Natural size from the top-left corner; the blit cuts off what lies
-    // beyond the window.
-    const SurfacePtr surface = SurfaceOf(picture);
-    if (surface != nullptr) SDL_BlitSurface(surface.get(), nullptr, &target, nullptr);
+    DrawPicture(picture, InPixels(picture.width, parts.width, target.w),
+                InPixels(picture.height, parts.height, target.h), target);
   });
 }
 

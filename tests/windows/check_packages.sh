@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The Windows packages, made by cpack from the build tree and checked in the
 # test run's Wine session: the zip holds the program, its fonts folder, the
-# licences and README.txt; the installer, run silently (/S) for the user
-# alone, puts the same files, a Start menu entry and an uninstall entry in
-# place; its uninstaller, silent too, takes all of it away again.
-#   check_packages.sh BUILD_DIR
+# licences and README.txt, all texts with Windows line ends; the installer
+# and its uninstaller go through the cases of check_installer.sh.
+#   check_packages.sh BUILD_DIR HOLD_FILE_EXE
 set -euo pipefail
 build=$1
+holder=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() {
@@ -42,31 +42,23 @@ unzip -q "$zip" -d "$out/unzipped"
 x86_64-w64-mingw32-objdump -p "$out/unzipped/$top/velmoran.exe" | grep 'Subsystem.*Windows GUI' >/dev/null ||
   fail "the zip's velmoran.exe is no program of the window system"
 
-# Where a user's own programs, and Start menu entries go.
-folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
-installed="$(folder LOCALAPPDATA)/Programs/Velmoran"
-entry="$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmoran.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmoran'
-
-wine "$installer" /S
-[ -d "$installed" ] || fail "nothing in $installed"
-got=$(cd "$installed" && find . -type f | sed 's|^\./||' | sort)
-expected=$(printf '%s\nUninstall.exe\n' "$files" | sort)
-[ "$got" = "$expected" ] || fail "the installer put in place:\n$got\nrather than:\n$expected"
-cmp -s "$installed/velmoran.exe" "$out/unzipped/$top/velmoran.exe" ||
-  fail "the installed velmoran.exe is not the zip's"
-[ -f "$entry" ] || fail "no Start menu entry $entry"
-wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall key $key"
-
-# The uninstaller runs from a copy of itself in a temporary folder, so the
-# call returns at once. It removes the folder last; wait for that.
-wine "$installed/Uninstall.exe" /S
-for _ in $(seq 600); do
-  [ -e "$installed" ] || break
-  sleep 0.1
+# Texts for Windows: Windows line ends in every one; README.txt for players,
+# no source file with a licence tag, naming the game's own texts; the fonts'
+# licences as their projects give them.
+while read -r text; do
+  if grep -q -v $'\r$' "$text"; then fail "$text has lines without Windows line ends"; fi
+done < <(find "$out/unzipped/$top" -name '*.txt')
+readme="$out/unzipped/$top/README.txt"
+if grep -q 'SPDX' "$readme"; then fail "README.txt carries a licence tag"; fi
+for text in 'S t a r t   n o w' 'Points :' '64-bit Windows 10' 'OpenGL 2.1 is required' 'Uninstall'; do
+  grep -q -F "$text" "$readme" || fail "README.txt does not say \"$text\""
 done
-[ ! -e "$installed" ] || fail "the uninstaller left:\n$(find "$installed")"
-[ ! -e "$entry" ] || fail "the uninstaller left the Start menu entry"
-if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstaller left the key $key"; fi
+grep -q -F 'SIL OPEN FONT LICENSE Version 1.1' "$out/unzipped/$top/fonts/LICENSE-Liberation.txt" ||
+  fail "LICENSE-Liberation.txt is not the Open Font License"
+grep -q -F 'Bitstream Vera Fonts Copyright' "$out/unzipped/$top/fonts/LICENSE-DejaVu.txt" ||
+  fail "LICENSE-DejaVu.txt is not DejaVu's licence"
+
+# The installer holds the same files (check_installer.sh compares them).
+"$(dirname "$0")/check_installer.sh" "$installer" "$out/unzipped/$top" "$holder"
 echo "check_packages: $(basename "$zip") $(stat -c %s "$zip") bytes," \
-  "$(basename "$installer") $(stat -c %s "$installer") bytes, installed and uninstalled"
+  "$(basename "$installer") $(stat -c %s "$installer") bytes"

@@ -15,13 +15,13 @@ ExternalProject_Add(wine_watcher
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${watcher_build}/test_wine_e2e)
 add_dependencies(wine_watcher velmoran)
-add_test(NAME wine_e2e COMMAND ${watcher_build}/test_wine_e2e --gtest_filter=-WineScaled.*)
+add_test(NAME wine_e2e COMMAND ${watcher_build}/test_wine_e2e --gtest_filter=-WineScaled.*:WineDensity.*)
 set_tests_properties(wine_e2e PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display)
 # Again at 150 %: a Wine session and prefix of their own at 144 dots per inch.
 add_test(NAME wine_e2e_scaled
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/with_wine.sh ${CMAKE_BINARY_DIR}/wine-prefix-150
     ${CMAKE_CURRENT_LIST_DIR}/with_dpi.sh 144 ${watcher_build}/test_wine_e2e
-    --gtest_filter=WineScaled.*)
+    --gtest_filter=WineScaled.*:WineDensity.*)
 set_tests_properties(wine_e2e_scaled PROPERTIES TIMEOUT 300)
 
 # A symbol-mapped "Wingdings" in the Windows font folder, made from DejaVu's
@@ -38,8 +38,13 @@ add_test(NAME windows_symbol_font
     ${CMAKE_CURRENT_LIST_DIR}/with_windows_font.sh ${CMAKE_BINARY_DIR}/test_fonts/symbol/wingding.ttf
     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:test_windows_symbol_font>)
 
-# The zip and the installer, made and tried: installed and uninstalled
-# silently in the session's prefix, for the user alone.
+# The zip and the installer, made and tried in the session's prefix, for
+# the user alone. The installer's cases start the game: the display is
+# theirs meanwhile.
+add_executable(test_hold_file ${CMAKE_CURRENT_LIST_DIR}/hold_file.cpp)
+target_compile_options(test_hold_file PRIVATE -municode)
+target_link_options(test_hold_file PRIVATE -municode)
 add_test(NAME windows_packages
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_packages PROPERTIES TIMEOUT 600)
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_packages.sh ${CMAKE_BINARY_DIR}
+    $<TARGET_FILE:test_hold_file>)
+set_tests_properties(windows_packages PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_display)

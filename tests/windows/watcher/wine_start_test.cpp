@@ -6,6 +6,9 @@
 // the program with status 0. Prints the start-up times it sees.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <set>
 #include <string>
@@ -213,6 +216,12 @@ Image Scaled(const Image& shot, int width, int height) {
   return scaled;
 }
 
+// How far a picture scaled smoothly to a window's pixels and sampled back
+// down may stray from the picture, on average per channel: the two scalings
+// blur its edges a little (by 2.3 at 150 %, 2.9 at 200 %). Drawn at its
+// natural size in the corner of the larger window, it strays by 90 and 100.
+constexpr double kSplashTolerance = 6.0;
+
 // Run at 150 %, in a prefix of its own at 144 dots per inch
 // (tests/windows/tests.cmake): the window is one and a half times the
 // layout's size, and what it shows is the layout's look drawn at that
@@ -239,6 +248,69 @@ TEST(WineScaled, TheWindowKeepsTheLayoutsLookAtOneAndAHalfTimesItsSize) {
             (std::set<std::string>{"24x24", "48x48"}));
   CloseThroughTheWindowSystem();
   EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+// The displays' resolution of the session's Wine prefix, in dots per inch,
+// as the registry holds it; 0 when it cannot be read.
+int PrefixDpi() {
+  FILE* query =
+      popen("wine reg query 'HKCU\\Control Panel\\Desktop' /v LogPixels 2>/dev/null", "r");
+  if (query == nullptr) return 0;
+  char line[256];
+  int dpi = 0;
+  while (std::fgets(line, sizeof line, query) != nullptr) {
+    if (const char* hex = std::strstr(line, "0x"))
+      dpi = static_cast<int>(std::strtol(hex, nullptr, 16));
+  }
+  pclose(query);
+  return dpi;
+}
+
+// The resolution that every program of the prefix started from now on sees.
+void SetPrefixDpi(int dpi) {
+  RunTool("wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " +
+          std::to_string(dpi) + " /f >/dev/null 2>&1");
+}
+
+// At 100, 150 and 200 %, the splash window is the layout's size times the
+// scale, and its picture fills it at that resolution: scaled back to the
+// layout's size it is the picture, never the picture in a corner of a
+// larger window. Each row starts the game anew at that resolution; the
+// session's own is set again at the end.
+TEST(WineDensity, TheSplashPictureFillsItsWindowAtEveryResolution) {
+  const int session_dpi = PrefixDpi();
+  ASSERT_GT(session_dpi, 0) << "the prefix's resolution cannot be read";
+  const struct SessionDpiAgain {
+    int dpi;
+    ~SessionDpiAgain() { SetPrefixDpi(dpi); }
+  } session_dpi_again{session_dpi};
+  for (const int dpi : {96, 144, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    SetPrefixDpi(dpi);
+    XWatch x;
+    GameProcess game(kGameCommand);
+    Window splash = 0;
+    ASSERT_TRUE(x.WaitFor([&] { return (splash = x.MappedNamed("TitleForm")) != 0; }, kStartLimit));
+    const int width = kTitleFormWidth * dpi / 96, height = kTitleFormHeight * dpi / 96;
+    ExpectCentred(x, splash, width, height);
+    double difference = 255.0;
+    EXPECT_TRUE(x.WaitFor(
+        [&] {
+          if (x.MappedNamed("TitleForm") == 0) return false;
+          const Image shot = x.Grab(splash);
+          if (shot.width != width || shot.height != height) return false;
+          difference =
+              MeanDifference(Scaled(shot, kTitleFormWidth, kTitleFormHeight), ExpectedSplash());
+          return difference < kSplashTolerance;
+        },
+        kStepLimit))
+        << "mean difference from the picture " << difference;
+    std::cout << dpi << " dpi: the splash differs from the picture by " << difference
+              << " on average" << std::endl;
+    ASSERT_NE(WaitForTheMainWindow(x), 0u);
+    CloseThroughTheWindowSystem();
+    EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Painting through a desktop window's surface.
+// Painting through the window surface that SDL gives a Linux window (X11
+// shared memory, or a texture on Wayland), sized in the window's pixels.
 #include "platform/window/image_surface.h"
 
 namespace velmoran {

@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows installer and uninstaller as a player meets them, case by case,
+# in the test run's Wine session (tests/windows/check_packages.sh calls it):
+# a running game stops both, silent runs with a non-zero status and no
+# change, interactive ones with a box whose Cancel changes nothing and whose
+# Retry, once the game is closed, goes on; an uninstaller that cannot remove
+# a file in use says so and keeps its entry; one installation per user,
+# wherever the last one went; the uninstall entry and the version resource. The
+# interactive answers are keys typed into the box (Escape for Cancel, Return
+# for Retry and for the uninstaller's default buttons), typed again until
+# what they lead to is seen. Only the installer's Cancel is tried: its Retry
+# leads through the pages to a finish that starts the game, and the function
+# behind both programs' boxes is one.
+#   check_installer.sh INSTALLER EXPECTED_DIR HOLD_FILE_EXE
+# EXPECTED_DIR holds what an installation must hold besides Uninstall.exe
+# (the zip's folder); HOLD_FILE_EXE keeps a file in use (hold_file.cpp).
+set -eEuo pipefail
+# A command that fails outside the checks ends the run: say which.
+last_failed=""
+trap 'last_failed="line $LINENO: $BASH_COMMAND"' ERR
+scratch=$(mktemp -d)
+trap 'status=$?; rm -rf "$scratch"; [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
+  echo "check_installer: ${case_name:-}: stopped with status $status after $last_failed" >&2' EXIT
+installer=$1
+expected_dir=$2
+holder=$3
+fail() {
+  printf 'check_installer: %s: %b\n' "${case_name:-}" "$*" >&2
+  failed=1
+  exit 1
+}
+
+folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
+default_dir="$(folder LOCALAPPDATA)/Programs/Velmoran"
+other_dir_windows='C:\Games\Velmoran'
+other_dir=$(winepath -u "$other_dir_windows")
+entry="$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmoran.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmoran'
+limit=600 # tenths of a second: every wait below gives up after a minute
+
+# Everything an installation consists of, with contents: both folders, the
+# uninstall entry, the Start menu entry. Equal before and after means that
+# a run changed nothing.
+state() {
+  local dir
+  for dir in "$default_dir" "$other_dir"; do
+    if [ -d "$dir" ]; then (cd "$dir" && find . -type f -exec md5sum {} + | sort); else echo "no $dir"; fi
+  done
+  wine reg query "$key" 2>/dev/null | tr -d '\r' || echo "no uninstall entry"
+  if [ -e "$entry" ]; then md5sum "$entry"; else echo "no Start menu entry"; fi
+}
+
+# Fails unless $1 holds a whole installation.
+expect_installed_in() {
+  local got expected
+  [ -d "$1" ] || fail "nothing in $1"
+  got=$(cd "$1" && find . -type f | sed 's|^\./||' | sort)
+  expected=$( (cd "$expected_dir" && find . -type f | sed 's|^\./||'; echo Uninstall.exe) | sort)
+  [ "$got" = "$expected" ] || fail "the installation in $1 holds:\n$got\nrather than:\n$expected"
+  local file
+  while read -r file; do
+    cmp -s "$1/$file" "$expected_dir/$file" || fail "$1/$file is not the zip's"
+  done < <(cd "$expected_dir" && find . -type f | sed 's|^\./||')
+  [ -f "$entry" ] || fail "no Start menu entry"
+  local location
+  location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' |
+    sed -n 's/^ *InstallLocation *REG_SZ *//p')
+  [ "$(winepath -u "$location")" = "$1" ] || fail "the uninstall entry names '$location', not $1"
+}
+
+expect_nothing_installed() {
+  local dir
+  for dir in "$default_dir" "$other_dir"; do
+    [ ! -e "$dir" ] || fail "left behind:\n$(find "$dir")"
+  done
+  [ ! -e "$entry" ] || fail "the Start menu entry is left"
+  if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is left"; fi
+}
+
+# Runs "$@" and sets status to its exit status.
+run() {
+  status=0
+  "$@" || status=$?
+}
+
+# Fails unless "$@" ends with a non-zero status and changes nothing.
+expect_refused() {
+  local before after
+  before=$(state)
+  run "$@"
+  [ "$status" -ne 0 ] || fail "$* reported success"
+  after=$(state)
+  [ "$after" = "$before" ] || fail "$* changed:\n$(diff <(echo "$before") <(echo "$after"))"
+}
+
+# The uninstaller in place (_?=), so that the call waits for it and returns
+# its status; in place it cannot remove itself, which the caller does then.
+uninstall_in_place() {
+  local dir=$1
+  shift
+  wine "$dir/Uninstall.exe" "$@" "_?=$(winepath -w "$dir")"
+}
+
+# After uninstall_in_place: fails unless only the uninstaller is left in $1,
+# then removes it and the folder.
+remove_the_uninstaller_left_in() {
+  [ "$(ls -A "$1")" = Uninstall.exe ] || fail "the uninstaller left:\n$(ls -A "$1")"
+  rm "$1/Uninstall.exe"
+  rmdir "$1"
+}
+
+# The uninstaller as Windows' list of apps starts it: it copies itself out of
+# the folder, returns at once, and removes the folder last.
+uninstall_and_wait() {
+  wine "$default_dir/Uninstall.exe" "$@"
+  for _ in $(seq $limit); do
+    [ -e "$default_dir" ] || return 0
+    sleep 0.1
+  done
+  fail "the uninstaller left:\n$(find "$default_dir")"
+}
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+wait_for_window() {
+  for _ in $(seq $limit); do
+    [ -n "$(visible_window "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "no window \"$1\" appeared"
+}
+
+# Types key $2 into the window named $1 until "$3 ..." succeeds; only while
+# a window of that name has the focus, or the key would go elsewhere (an
+# Escape into the game ends it). The pages of NSIS's window have a space
+# after their title.
+type_into() {
+  local title=$1 key=$2 window
+  shift 2
+  for _ in $(seq $((limit / 5))); do
+    "$@" && return 0
+    if [ "$(xdotool getwindowfocus getwindowname 2>/dev/null | sed 's/ *$//')" = "$title" ]; then
+      xdotool key "$key"
+    else
+      window=$(visible_window "$title")
+      [ -z "$window" ] || xdotool windowactivate "$window" 2>/dev/null || true
+    fi
+    sleep 0.5
+  done
+  "$@" || fail "typing $key into \"$title\" never led to: $*"
+}
+
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Runs "$2 ..." interactively, answers its box named $1 with Cancel, and
+# returns its exit status.
+cancel_in_the_box() {
+  local title=$1
+  shift
+  "$@" &
+  local program=$!
+  wait_for_window "$title"
+  type_into "$title" Escape gone $program
+  wait $program
+}
+
+# The game from $1, until its window is up: it holds its running mark from
+# its first moment.
+start_game() {
+  wine "$1/velmoran.exe" >/dev/null 2>&1 &
+  game=$!
+  for _ in $(seq $limit); do
+    [ -n "$(visible_window TitleForm)$(visible_window Velmoran)" ] && return 0
+    sleep 0.1
+  done
+  fail "the game shows no window"
+}
+
+close_game() {
+  wine taskkill /im velmoran.exe >/dev/null 2>&1
+  wait "$game" || fail "the game ended with status $?"
+}
+
+# Back to no installation at all, whatever a case left.
+clean() {
+  rm -rf "$default_dir" "$other_dir" "$entry"
+  wine reg delete "$key" /f >/dev/null 2>&1 || true
+}
+
+# A mark in an installed file: a run that replaces the files takes it away,
+# one that changes nothing keeps it.
+mark() { echo "mark" >>"$1/README.txt"; }
+marked() { grep -q '^mark$' "$1/README.txt"; }
+
+case_install_and_uninstall_silently() {
+  run wine "$installer" /S
+  [ "$status" -eq 0 ] || fail "the installer ended with status $status"
+  expect_installed_in "$default_dir"
+  # The size that the list of installed apps shows, in kilobytes.
+  local size kilobytes
+  size=$(wine reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+  kilobytes=$(find "$default_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+  if [ -z "$size" ] || [ $((size - kilobytes)) -lt -1 ] || [ $((size - kilobytes)) -gt 1 ]; then
+    fail "EstimatedSize is '$size', the files take $kilobytes KB"
+  fi
+  uninstall_and_wait /S
+  expect_nothing_installed
+}
+
+case_silent_uninstall_while_the_game_runs() {
+  wine "$installer" /S
+  start_game "$default_dir"
+  expect_refused uninstall_in_place "$default_dir" /S
+  close_game
+  uninstall_and_wait /S
+  expect_nothing_installed
+}
+
+case_interactive_uninstall_while_the_game_runs_cancelled() {
+  wine "$installer" /S
+  start_game "$default_dir"
+  expect_refused cancel_in_the_box "Velmoran Uninstall" uninstall_in_place "$default_dir"
+  close_game
+}
+
+case_interactive_uninstall_retried_once_the_game_is_closed() {
+  wine "$installer" /S
+  start_game "$default_dir"
+  uninstall_in_place "$default_dir" &
+  local uninstaller=$!
+  wait_for_window "Velmoran Uninstall"
+  [ -e "$default_dir/velmoran.exe" ] || fail "the uninstaller did not wait for the game"
+  close_game
+  # Retry, then the confirmation page's Uninstall, then the last page's Close.
+  type_into "Velmoran Uninstall" Return gone $uninstaller
+  run wait $uninstaller
+  [ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
+  remove_the_uninstaller_left_in "$default_dir"
+  expect_nothing_installed
+}
+
+case_silent_upgrade_while_the_game_runs() {
+  wine "$installer" /S
+  mark "$default_dir"
+  start_game "$default_dir"
+  expect_refused wine "$installer" /S
+  close_game
+  run wine "$installer" /S
+  [ "$status" -eq 0 ] || fail "the installer ended with status $status once the game was closed"
+  expect_installed_in "$default_dir"
+  ! marked "$default_dir" || fail "the installer kept the old files"
+}
+
+case_interactive_upgrade_while_the_game_runs_cancelled() {
+  wine "$installer" /S
+  start_game "$default_dir"
+  expect_refused cancel_in_the_box "Velmoran Setup" wine "$installer"
+  close_game
+}
+
+case_install_into_another_folder() {
+  wine "$installer" /S
+  start_game "$default_dir"
+  expect_refused wine "$installer" /S "/D=$other_dir_windows"
+  close_game
+  run wine "$installer" /S "/D=$other_dir_windows"
+  [ "$status" -eq 0 ] || fail "the installer into $other_dir_windows ended with status $status"
+  [ ! -e "$default_dir" ] || fail "the old installation is left:\n$(find "$default_dir")"
+  expect_installed_in "$other_dir"
+  # Without /D= the next one goes where this one went.
+  mark "$other_dir"
+  run wine "$installer" /S
+  [ "$status" -eq 0 ] || fail "the installer without /D= ended with status $status"
+  [ ! -e "$default_dir" ] || fail "the installer without /D= went to $default_dir"
+  expect_installed_in "$other_dir"
+  ! marked "$other_dir" || fail "the installer without /D= kept the old files"
+  run uninstall_in_place "$other_dir" /S
+  [ "$status" -eq 0 ] || fail "the uninstaller ended with status $status"
+  remove_the_uninstaller_left_in "$other_dir"
+  expect_nothing_installed
+}
+
+case_uninstall_that_cannot_remove_a_file() {
+  wine "$installer" /S
+  local held="$default_dir/fonts/DejaVuSans.ttf"
+  wine "$holder" "$(winepath -w "$held")" >"$scratch/holder" 2>&1 &
+  local holder_pid=$!
+  for _ in $(seq $limit); do
+    grep -qs held "$scratch/holder" && break
+    gone $holder_pid && fail "hold_file ended: $(cat "$scratch/holder")"
+    sleep 0.1
+  done
+  grep -qs held "$scratch/holder" || fail "hold_file never held $held"
+  run uninstall_in_place "$default_dir" /S
+  [ "$status" -ne 0 ] || fail "the uninstaller reported success, leaving $held"
+  [ -e "$held" ] || fail "the file in use is gone"
+  [ -e "$default_dir/Uninstall.exe" ] || fail "the uninstaller removed itself, leaving $held"
+  wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller removed its entry, leaving $held"
+  [ -e "$entry" ] || fail "the uninstaller removed the Start menu entry, leaving $held"
+  kill $holder_pid
+  wait $holder_pid || true
+  uninstall_and_wait /S
+  expect_nothing_installed
+}
+
+case_version_resource() {
+  # The resource's strings, UTF-16 in the installer's resource section.
+  local strings
+  strings=$(strings -el "$installer" | tr '\n' ' ')
+  local version
+  version=$(sed -n 's/^Velmoran \([0-9.]*\)\r\?$/\1/p' "$expected_dir/README.txt")
+  for pair in "ProductName Velmoran" "ProductVersion $version" "FileVersion $version" \
+    "CompanyName The Velmoran developers"; do
+    [[ "$strings" == *"$pair"* ]] || fail "no \"$pair\" in the version resource"
+  done
+}
+
+for case_name in $(declare -F | sed -n 's/^declare -f case_//p'); do
+  clean
+  "case_$case_name"
+  echo "check_installer: $case_name: passed"
+done
+clean
