@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/window/helper_processes.h"
+#include "platform/window/rasterizer_threads.h"
 
 namespace velmoran {
 namespace {
@@ -31,6 +32,9 @@ SdlVideo::SdlVideo() {
   // The report of a failed start-up may need a helper process: it goes when
   // the program goes.
   EndHelperProcessesWithTheProgram();
+  // Before any window: the splash's SDL renderer may be the first to start
+  // Mesa (on Wayland it is), and Mesa sizes its thread pool then.
+  ChooseRasterizerThreads();
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
   // resolution: a hint that only SDL's Windows driver reads.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
