@@ -1,13 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Client code of Wayland protocols, generated from their XML descriptions by
 # wayland-scanner (libwayland-bin; its path from libwayland-dev's
-# wayland-scanner.pc). The protocols of Debian's wayland-protocols live
-# under WAYLAND_PROTOCOLS_DIR.
+# wayland-scanner.pc).
 pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 pkg_get_variable(WAYLAND_SCANNER wayland-scanner wayland_scanner)
-pkg_get_variable(WAYLAND_PROTOCOLS_DIR wayland-protocols pkgdatadir)
-if(NOT WAYLAND_SCANNER OR NOT WAYLAND_PROTOCOLS_DIR)
-  message(FATAL_ERROR "wayland-scanner and wayland-protocols are needed (tools/setup.sh run)")
+if(NOT WAYLAND_SCANNER)
+  message(FATAL_ERROR "wayland-scanner is needed (tools/setup.sh test)")
 endif()
 
 # velmoran_wayland_protocol(TARGET XML): builds the client code of the
