@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// The real program in a headless sway session (with_sway.sh): the splash,
+// then the main window at its own size with its first balls; a move, the
+// drag band, a camera key, a tile that does not stretch the window, Escape;
+// and a window in sway's scratchpad, which draws no frames. Each step waits
+// for what it judges, polling with a generous limit, and prints what it saw
+// when it gives up.
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "board_balls.h"
+#include "game_process.h"
+#include "game_screen.h"
+#include "scene/main_form_layout.h"
+#include "start_checks.h"
+#include "sway_session.h"
+#include "virtual_input.h"
+
+namespace velmoran {
+namespace {
+
+const char* Game() {
+  const char* game = std::getenv("VELMORAN_GAME");
+  return game != nullptr ? game : "velmoran";
+}
+
+// Asks `done` every 20 ms until it holds or `limit` has passed.
+bool Poll(const std::function<bool()>& done, Seconds limit) {
+  const SteadyTime end = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+std::string Describe(const SwayRect& r) {
+  return std::to_string(r.width) + " x " + std::to_string(r.height) + " at (" +
+         std::to_string(r.x) + ", " + std::to_string(r.y) + ")";
+}
+
+std::string Describe(const std::vector<BallSeen>& balls) {
+  std::string text;
+  for (const BallSeen& b : balls) {
+    text += " " + b.colour + "@" + std::to_string(b.x_index) + "," + std::to_string(b.z_index);
+  }
+  return text.empty() ? " none" : text;
+}
+
+// The main window once it is on the screen, showing the scene.
+SwayWindow WaitForTheBoard() {
+  SwayWindow main;
+  EXPECT_TRUE(Poll(
+      [&] {
+        const std::vector<SwayWindow> windows = SwayWindows();
+        const SwayWindow* found = Named(windows, "Velmoran");
+        if (found == nullptr) return false;
+        main = *found;
+        return ShowsTheScene(Screenshot(main.rect));
+      },
+      kStartLimit))
+      << "no main window showing the scene";
+  return main;
+}
+
+// The mean difference of two pictures within `radius` of (cx, cy).
+double PatchDifference(const Image& a, const Image& b, int cx, int cy, int radius) {
+  double sum = 0.0;
+  int count = 0;
+  for (int y = cy - radius; y <= cy + radius; ++y) {
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      for (int c = 0; c < 3; ++c) sum += std::abs(a.pixels[at + c] - b.pixels[at + c]);
+      count += 3;
+    }
+  }
+  return count == 0 ? 0.0 : sum / count;
+}
+
+// A free cell beside `ball` on the board: reachable in one side step.
+std::pair<int, int> FreeNeighbour(const BallSeen& ball, const std::vector<BallSeen>& balls) {
+  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const auto& step : steps) {
+    const int x = ball.x_index + step[0], z = ball.z_index + step[1];
+    if (x < 1 || x > 10 || z < 1 || z > 10) continue;
+    const bool taken = std::any_of(balls.begin(), balls.end(), [&](const BallSeen& b) {
+      return b.x_index == x && b.z_index == z;
+    });
+    if (!taken) return {x, z};
+  }
+  return {0, 0};
+}
+
+TEST(Wayland, SplashBoardMoveDragCameraTileAndEscape) {
+  const SwayRect screen = OutputRect();
+  VirtualInput input(screen.width, screen.height);
+  GameProcess game(Game());
+
+  // The splash floats at its own size and shows the picture; the two
+  // windows are never up together.
+  const Image expected = ExpectedSplash();
+  double difference = 255.0;
+  SwayRect splash;
+  bool both = false;
+  EXPECT_TRUE(Poll(
+      [&] {
+        const std::vector<SwayWindow> windows = SwayWindows();
+        both = both ||
+               (Named(windows, "TitleForm") != nullptr && Named(windows, "Velmoran") != nullptr);
+        const SwayWindow* found = Named(windows, "TitleForm");
+        if (found == nullptr || !found->floating) return false;
+        splash = found->rect;
+        difference = MeanDifference(Screenshot(splash), expected);
+        return difference < 1.0;
+      },
+      kStartLimit))
+      << "splash " << Describe(splash) << ", mean difference from the picture " << difference;
+  EXPECT_EQ(splash.width, kTitleFormWidth);
+  EXPECT_EQ(splash.height, kTitleFormHeight);
+
+  // The main window floats at the layout's size with the first three balls.
+  SwayWindow main = WaitForTheBoard();
+  ASSERT_TRUE(main.floating) << "the main window was tiled: " << Describe(main.rect);
+  ASSERT_EQ(main.rect.width, kMainFormWidth) << Describe(main.rect);
+  ASSERT_EQ(main.rect.height, kMainFormHeight) << Describe(main.rect);
+  EXPECT_FALSE(both) << "the splash and the main window were up together";
+  const std::vector<BallSeen> first = BallsInPicture(Screenshot(main.rect));
+  ASSERT_EQ(first.size(), 3u) << Describe(first);
+
+  // A move: the ball selected (it bounces), then a free cell beside it
+  // clicked; the ball lands there and three new balls grow.
+  const BallSeen& ball = first.front();
+  const auto target = FreeNeighbour(ball, first);
+  ASSERT_NE(target.first, 0) << "no free cell beside the ball on " << ball.x_index << ","
+                             << ball.z_index;
+  const Image before = Screenshot(main.rect);
+  input.ClickAt(main.rect.x + ball.pixel_x, main.rect.y + ball.pixel_y);
+  EXPECT_TRUE(Poll(
+      [&] {
+        return PatchDifference(before, Screenshot(main.rect), ball.pixel_x, ball.pixel_y, 14) > 4.0;
+      },
+      kStepLimit))
+      << "the ball on " << ball.x_index << "," << ball.z_index << " does not bounce";
+  const auto [cell_x, cell_y] = CellPixel(target.first, target.second, kBoardTopHeight);
+  input.ClickAt(main.rect.x + cell_x, main.rect.y + cell_y);
+  std::vector<BallSeen> after;
+  EXPECT_TRUE(Poll(
+      [&] {
+        after = BallsInPicture(Screenshot(main.rect));
+        const bool arrived = std::any_of(after.begin(), after.end(), [&](const BallSeen& b) {
+          return b.x_index == target.first && b.z_index == target.second && b.colour == ball.colour;
+        });
+        return arrived && after.size() == 6;
+      },
+      kStepLimit))
+      << "moving " << ball.colour << " to " << target.first << "," << target.second
+      << "; the board shows" << Describe(after);
+
+  // The band along the top moves the window with the pointer.
+  constexpr int kPressX = 200, kPressY = 30;
+  constexpr int kDragX = -150, kDragY = -100;
+  const SwayRect start = main.rect;
+  input.MoveTo(start.x + kPressX, start.y + kPressY);
+  input.Left(true);
+  SwayRect now = start;
+  int step = 0;
+  const bool moved = Poll(
+      [&] {
+        step = std::min(step + 1, 20);
+        input.MoveTo(start.x + kPressX + kDragX * step / 20,
+                     start.y + kPressY + kDragY * step / 20);
+        now = Named(SwayWindows(), "Velmoran")->rect;
+        return step == 20 && std::abs(now.x - (start.x + kDragX)) <= 20 &&
+               std::abs(now.y - (start.y + kDragY)) <= 20;
+      },
+      kStepLimit);
+  input.Left(false);
+  EXPECT_TRUE(moved) << "dragged from " << Describe(start) << " by (" << kDragX << ", " << kDragY
+                     << "), now " << Describe(now);
+  main.rect = Named(SwayWindows(), "Velmoran")->rect;
+
+  // Right held turns the camera: the board moves in the picture.
+  const Image standing = Screenshot(main.rect);
+  input.Key(KEY_RIGHT, true);
+  double turned = 0.0;
+  EXPECT_TRUE(Poll(
+      [&] {
+        turned = MeanDifference(standing, Screenshot(main.rect));
+        return turned > 3.0;
+      },
+      kStepLimit))
+      << "the picture changed by " << turned << " with Right held";
+  input.Key(KEY_RIGHT, false);
+
+  // Tiled all the same, the window keeps its size: sway centres it in the
+  // tile, and the tile's corner shows sway's background, not the view's.
+  SwayMsg("'[title=\"^Velmoran$\"] floating disable'");
+  SwayRect tile;
+  EXPECT_TRUE(Poll(
+      [&] {
+        const SwayWindow* tiled = Named(SwayWindows(), "Velmoran");
+        if (tiled == nullptr || tiled->floating) return false;
+        tile = tiled->rect;
+        const SwayRect centre{tile.x + (tile.width - kMainFormWidth) / 2,
+                              tile.y + (tile.height - kMainFormHeight) / 2, kMainFormWidth,
+                              kMainFormHeight};
+        const SwayRect corner{tile.x + 4, tile.y + 4, 8, 8};
+        return ShowsTheScene(Screenshot(centre)) && !ShowsTheScene(Screenshot(corner));
+      },
+      kStepLimit))
+      << "tiled at " << Describe(tile) << ", the view is not its own size in the middle";
+  SwayMsg("'[title=\"^Velmoran$\"] floating enable'");
+
+  input.Key(KEY_ESC, true);
+  input.Key(KEY_ESC, false);
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
+  EXPECT_EQ(game.Errors(), "");
+}
+
+// How many buffers the game has attached to its surfaces, read from the
+// protocol log that libwayland writes with WAYLAND_DEBUG=client.
+int BuffersAttached(const GameProcess& game) {
+  const std::string log = game.Errors();
+  int count = 0;
+  for (size_t at = log.find(".attach(wl_buffer@"); at != std::string::npos;
+       at = log.find(".attach(wl_buffer@", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// In sway's scratchpad the window is not shown: the game commits no new
+// frames, while the same span visible brings dozens; shown again, it draws.
+TEST(Wayland, AWindowInTheScratchpadDrawsNothing) {
+  GameProcess game(Game(), {{"WAYLAND_DEBUG", "client"}});
+  WaitForTheBoard();
+
+  // The span that 30 visible frames take is the measure of the hidden one.
+  constexpr int kVisibleFrames = 30;
+  const int visible_start = BuffersAttached(game);
+  const SteadyTime span_start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(
+      Poll([&] { return BuffersAttached(game) >= visible_start + kVisibleFrames; }, kStepLimit))
+      << "the visible game drew " << BuffersAttached(game) - visible_start << " frames";
+  const auto span = std::max<std::chrono::steady_clock::duration>(
+      2 * (std::chrono::steady_clock::now() - span_start), std::chrono::seconds(1));
+
+  SwayMsg("'[title=\"^Velmoran$\"] move scratchpad'");
+  ASSERT_EQ(Named(SwayWindows(), "Velmoran")->workspace, "__i3_scratch");
+  const int hidden_start = BuffersAttached(game);
+  std::this_thread::sleep_for(span);
+  const int hidden_frames = BuffersAttached(game) - hidden_start;
+  // The few frames while the last callback may still be on its way.
+  EXPECT_LE(hidden_frames, 8) << "frames while hidden, over the span of " << 2 * kVisibleFrames
+                              << " visible ones";
+  EXPECT_TRUE(game.Running());
+
+  SwayMsg("'[title=\"^Velmoran$\"] scratchpad show'");
+  const int shown_start = BuffersAttached(game);
+  EXPECT_TRUE(Poll([&] { return BuffersAttached(game) >= shown_start + 5; }, kStepLimit))
+      << "shown again, the game drew " << BuffersAttached(game) - shown_start << " frames";
+  WaitForTheBoard();
+
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+}  // namespace
+}  // namespace velmoran
