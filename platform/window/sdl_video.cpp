@@ -50,9 +50,12 @@ SdlVideo::SdlVideo() {
   // On X11 a window surface goes to the server through shared memory. SDL's
   // default would put an OpenGL renderer behind every window surface: a
   // second context at start-up for the splash alone. Elsewhere (Wayland)
-  // the renderer is the only way SDL has, so it stays.
+  // the renderer is the only way SDL has, so it stays; it scales the
+  // surface smoothly to a high-density window's pixels.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   }
 }
 
