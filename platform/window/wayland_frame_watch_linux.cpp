@@ -106,10 +106,11 @@ class WaylandFrameWatch final : public ShownWatch {
   }
 
   // Runs the callbacks that have arrived, reading the connection without
-  // waiting; SDL finds whatever else was read in its own queue.
+  // waiting; SDL finds whatever else was read in its own queue. A broken
+  // connection reads nothing more: SDL reports it.
   void ReadArrived() {
     while (wl_display_prepare_read_queue(display_, queue_) != 0) {
-      wl_display_dispatch_queue_pending(display_, queue_);
+      if (wl_display_dispatch_queue_pending(display_, queue_) < 0) return;
     }
     wl_display_flush(display_);
     pollfd readable{wl_display_get_fd(display_), POLLIN, 0};

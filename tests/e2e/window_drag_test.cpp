@@ -13,6 +13,7 @@
 #include "board_balls.h"
 #include "game_process.h"
 #include "game_screen.h"
+#include "start_checks.h"
 #include "x_watch.h"
 
 namespace velmoran {
@@ -23,21 +24,6 @@ constexpr Seconds kMoveLimit{10};
 std::string At(Window window, int x, int y) {
   return "xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
          std::to_string(y);
-}
-
-// The mean difference of two pictures within `radius` of (cx, cy).
-double PatchDifference(const Image& a, const Image& b, int cx, int cy, int radius) {
-  double sum = 0.0;
-  int count = 0;
-  for (int y = cy - radius; y <= cy + radius; ++y) {
-    for (int x = cx - radius; x <= cx + radius; ++x) {
-      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
-      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
-      for (int c = 0; c < 3; ++c) sum += std::abs(a.pixels[at + c] - b.pixels[at + c]);
-      count += 3;
-    }
-  }
-  return count == 0 ? 0.0 : sum / count;
 }
 
 TEST(WindowDrag, TheTopBandMovesTheWindowAndABallIsStillSelected) {
