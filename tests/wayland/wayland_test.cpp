@@ -4,7 +4,7 @@
 // drag band, a camera key, a tile that does not stretch the window, Escape;
 // and a window in sway's scratchpad, which draws no frames. Each step waits
 // for what it judges, polling with a generous limit, and prints what it saw
-// when it gives up.
+// when it gives up. One case sets the output's scale to 2 for a while.
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 #include <signal.h>
@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -258,6 +261,90 @@ TEST(Wayland, AWindowInTheScratchpadDrawsNothing) {
       << "shown again, the game drew " << BuffersAttached(game) - shown_start << " frames";
   WaitForTheBoard();
 
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+// `shot` at half its size, each pixel the mean of a 2 x 2 block.
+Image HalfSize(const Image& shot) {
+  Image half{shot.width / 2, shot.height / 2, 3, {}};
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            sum +=
+                shot.pixels[((static_cast<std::size_t>(2 * y + dy) * shot.width) + 2 * x + dx) * 3 +
+                            c];
+          }
+        }
+        half.pixels.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+      }
+    }
+  }
+  return half;
+}
+
+// The buffer scales that the game gave the surface of its window titled
+// `title`, in the order it set them, read from its protocol log.
+std::vector<int> BufferScalesOf(const std::string& log, const std::string& title) {
+  const std::regex xdg_surface(
+      R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
+  const std::regex toplevel(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
+  const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
+  const std::regex scale(R"re(wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re");
+  std::map<std::string, std::string> surface_of_xdg, xdg_of_toplevel;
+  std::map<std::string, std::vector<int>> scales;
+  std::istringstream lines(log);
+  std::string line;
+  std::smatch m;
+  while (std::getline(lines, line)) {
+    if (std::regex_search(line, m, scale)) {
+      scales[m[1]].push_back(std::stoi(m[2]));
+    } else if (line.find(".destroy()") != std::string::npos &&
+               std::regex_search(line, m, std::regex(R"re(wl_surface@(\d+)\.destroy)re"))) {
+      scales.erase(m[1]);
+    } else if (std::regex_search(line, m, xdg_surface)) {
+      surface_of_xdg[m[1]] = m[2];
+    } else if (std::regex_search(line, m, toplevel)) {
+      xdg_of_toplevel[m[2]] = m[1];
+    } else if (std::regex_search(line, m, titled) && m[2] == title) {
+      return scales[surface_of_xdg[xdg_of_toplevel[m[1]]]];
+    }
+  }
+  return {};
+}
+
+// The session's output at scale 2 while it lives, at 1 again after.
+struct OutputScaleTwo {
+  OutputScaleTwo() { SwayMsg("output '*' scale 2"); }
+  ~OutputScaleTwo() { SwayMsg("output '*' scale 1"); }
+};
+
+// On an output of scale 2 the splash has buffers of scale 2, and its
+// picture fills the window: halved, the screenshot is the picture.
+TEST(Wayland, TheSplashTakesTheOutputScale) {
+  const OutputScaleTwo scale_two;
+  GameProcess game(Game(), {{"WAYLAND_DEBUG", "client"}});
+  const Image expected = ExpectedSplash();
+  double difference = 255.0;
+  SwayRect splash;
+  EXPECT_TRUE(Poll(
+      [&] {
+        const SwayWindow* found = Named(SwayWindows(), "TitleForm");
+        if (found == nullptr) return false;
+        splash = found->rect;
+        const Image shot = Screenshot(splash);
+        difference = MeanDifference(HalfSize(shot), expected);
+        return shot.width == 2 * kTitleFormWidth && difference < 4.0;
+      },
+      kStartLimit))
+      << "splash " << Describe(splash) << ", mean difference from the picture " << difference;
+  EXPECT_TRUE(
+      Poll([&] { return game.Errors().find("set_title(\"Velmoran\")") != std::string::npos; },
+           kStartLimit));
+  EXPECT_EQ(BufferScalesOf(game.Errors(), "TitleForm"), std::vector<int>{2});
   game.Signal(SIGTERM);
   EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
 }
