@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -76,16 +77,44 @@ SwayWindow WaitForTheBoard() {
   return main;
 }
 
-// A free cell beside `ball` on the board: reachable in one side step.
-std::pair<int, int> FreeNeighbour(const BallSeen& ball, const std::vector<BallSeen>& balls) {
-  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (const auto& step : steps) {
-    const int x = ball.x_index + step[0], z = ball.z_index + step[1];
-    if (x < 1 || x > 10 || z < 1 || z > 10) continue;
-    const bool taken = std::any_of(balls.begin(), balls.end(), [&](const BallSeen& b) {
-      return b.x_index == x && b.z_index == z;
-    });
-    if (!taken) return {x, z};
+// Whether a ball of `ball` on the screen covers the pixel `click`: each is
+// a disc round its centre's pixel, the centre at any of `heights`.
+bool Covers(const BallSeen& ball, std::pair<int, int> click, const std::vector<float>& heights) {
+  constexpr float kRadius = 0.48f;  // a grown ball's
+  for (const float height : heights) {
+    const auto [cx, cy] = CellPixel(ball.x_index, ball.z_index, height);
+    const auto [tx, ty] = CellPixel(ball.x_index, ball.z_index, height + kRadius);
+    const double radius = std::hypot(tx - cx, ty - cy) + 3.0;
+    if (std::hypot(click.first - cx, click.second - cy) < radius) return true;
+  }
+  return false;
+}
+
+// The nearest free cell that `ball` can reach through free cells and whose
+// click point no ball covers, the selected one bouncing up to 1.3 included
+// (a ball in front of a cell hides its middle). {0, 0} when there is none.
+std::pair<int, int> ClearTarget(const BallSeen& ball, const std::vector<BallSeen>& balls) {
+  bool taken[12][12] = {};
+  for (const BallSeen& b : balls) taken[b.x_index][b.z_index] = true;
+  bool seen[12][12] = {};
+  std::vector<std::pair<int, int>> queue{{ball.x_index, ball.z_index}};
+  seen[ball.x_index][ball.z_index] = true;
+  const int steps[4][2] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    for (const auto& step : steps) {
+      const int x = queue[next].first + step[0], z = queue[next].second + step[1];
+      if (x < 1 || x > 10 || z < 1 || z > 10 || taken[x][z] || seen[x][z]) continue;
+      seen[x][z] = true;
+      queue.emplace_back(x, z);
+      const auto click = CellPixel(x, z, kBoardTopHeight);
+      const bool covered = std::any_of(balls.begin(), balls.end(), [&](const BallSeen& b) {
+        const bool selected = b.x_index == ball.x_index && b.z_index == ball.z_index;
+        return Covers(
+            b, click,
+            selected ? std::vector<float>{1.0f, 1.1f, 1.2f, 1.3f} : std::vector<float>{1.0f});
+      });
+      if (!covered) return {x, z};
+    }
   }
   return {0, 0};
 }
@@ -126,12 +155,12 @@ TEST(Wayland, SplashBoardMoveDragCameraTileAndEscape) {
   const std::vector<BallSeen> first = BallsInPicture(Screenshot(main.rect));
   ASSERT_EQ(first.size(), 3u) << Describe(first);
 
-  // A move: the ball selected (it bounces), then a free cell beside it
+  // A move: the ball selected (it bounces), then a free cell it can reach
   // clicked; the ball lands there and three new balls grow.
   const BallSeen& ball = first.front();
-  const auto target = FreeNeighbour(ball, first);
-  ASSERT_NE(target.first, 0) << "no free cell beside the ball on " << ball.x_index << ","
-                             << ball.z_index;
+  const auto target = ClearTarget(ball, first);
+  ASSERT_NE(target.first, 0) << "no cell to move to from " << ball.x_index << "," << ball.z_index
+                             << " on a board with" << Describe(first);
   const Image before = Screenshot(main.rect);
   input.ClickAt(main.rect.x + ball.pixel_x, main.rect.y + ball.pixel_y);
   EXPECT_TRUE(Poll(
@@ -153,7 +182,7 @@ TEST(Wayland, SplashBoardMoveDragCameraTileAndEscape) {
       },
       kStepLimit))
       << "moving " << ball.colour << " to " << target.first << "," << target.second
-      << "; the board shows" << Describe(after);
+      << "; the board showed" << Describe(first) << ", now shows" << Describe(after);
 
   // The band along the top moves the window with the pointer.
   constexpr int kPressX = 200, kPressY = 30;
