@@ -15,6 +15,8 @@ run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libx11-dev libepoxy-dev libgl-dev libgl1-mesa-dri libegl1 libegl-mesa0
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
+  # Wayland: its client library, for the frame callbacks.
+  libwayland-dev
   fonts-liberation2 fonts-dejavu-core
 )
 
@@ -25,6 +27,9 @@ test_packages=(
   clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox python3 valgrind
+  # Wayland: a headless compositor, its screenshots and its tree read as JSON, the
+  # protocol code generator and keymaps for the tests' virtual input.
+  sway grim nlohmann-json3-dev libwayland-bin libxkbcommon-dev
   desktop-file-utils appstream
   python3-fonttools
   # Windows: the mingw-w64 cross-build, its libraries' build tools, Wine, NSIS.

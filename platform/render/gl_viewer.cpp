@@ -13,24 +13,13 @@
 #include "platform/render/offscreen_target.h"
 #include "platform/render/pick_target.h"
 #include "platform/window/frame_presenter.h"
+#include "platform/window/rasterizer_threads.h"
+#include "platform/window/shown_watch.h"
 
 namespace velmoran {
 
-namespace {
-
-// Mesa's software rasterizer (llvmpipe) starts one thread per core unless
-// LP_NUM_THREADS says otherwise, and every frame wakes them all. For a window
-// this small that costs more than it gains: measured with 15 cores, an idle
-// frame takes three to four times the processor time with 15 threads as with
-// 2, and a frame where everything changes is no faster, since the triangle
-// set-up on the drawing thread bounds it. A user's own setting stands; GPU
-// drivers never read it.
-constexpr char kRasterizerThreads[] = "2";
-
-}  // namespace
-
 void SetGlViewerAttributes() {
-  SDL_setenv("LP_NUM_THREADS", kRasterizerThreads, 0);
+  ChooseRasterizerThreads();
   KeepFreedMemoryForReuse();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -59,7 +48,9 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     renderer_ = std::make_unique<GlRenderer>();
     pick_target_ = std::make_unique<PickTarget>();
     presenter_ = MakeFramePresenter(window_);
+    shown_ = MakeShownWatch(window_);
   } catch (...) {
+    shown_.reset();
     presenter_.reset();
     pick_target_.reset();
     renderer_.reset();
@@ -72,6 +63,7 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
 GlViewer::~GlViewer() {
   *self_ = nullptr;
   MakeCurrent();
+  shown_.reset();
   presenter_.reset();
   pick_target_.reset();
   renderer_.reset();
@@ -93,7 +85,7 @@ ViewGeometry GlViewer::Geometry() const {
 bool GlViewer::Paint() {
   // Nothing to be seen; the frame after is drawn whole, since the window
   // system may have dropped what the window showed.
-  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+  if (!shown_->Shown()) {
     whole_frame_ = true;
     return false;
   }
@@ -119,7 +111,10 @@ bool GlViewer::Paint() {
     after_render_();
     if (*self == nullptr) return true;
   }
-  if (damage.whole || !damage.rects.empty()) presenter_->Present(damage.whole, damage.rects);
+  if (damage.whole || !damage.rects.empty()) {
+    shown_->BeforePresent();
+    presenter_->Present(damage.whole, damage.rects);
+  }
   whole_frame_ = false;
   return true;
 }

@@ -21,6 +21,7 @@ namespace velmoran {
 class FramePresenter;
 class GlRenderer;
 class PickTarget;
+class ShownWatch;
 
 // Sets the SDL attributes of the context a GlViewer asks for: double-buffered
 // RGB 8-8-8 with a 24-bit depth buffer, and the platform's kind of context
@@ -49,7 +50,8 @@ class GlViewer : public Viewer {
 
   // Draws a frame and shows it when the scene's revision, the window's size
   // or an Invalidate() call says that the picture on screen is stale; does
-  // nothing otherwise, and nothing while the window is minimized or hidden.
+  // nothing otherwise, and nothing while the window system does not show the
+  // window (minimized, hidden, or on Wayland left without frames).
   // Returns whether a frame was drawn. Only what changed since the frame the
   // back buffer holds is drawn, and only that is shown where the window
   // system can show part of a frame. The projection follows the window's
@@ -104,6 +106,8 @@ class GlViewer : public Viewer {
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<PickTarget> pick_target_;
   std::unique_ptr<FramePresenter> presenter_;
+  // Whether the window system shows the window: no frames otherwise.
+  std::unique_ptr<ShownWatch> shown_;
   bool stale_ = true;
   // The next frame is drawn whole: what the window shows is not known.
   bool whole_frame_ = true;

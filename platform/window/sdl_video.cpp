@@ -9,6 +9,7 @@
 
 #include "platform/window/hang_up.h"
 #include "platform/window/helper_processes.h"
+#include "platform/window/rasterizer_threads.h"
 #include "platform/window/video_drivers.h"
 
 namespace velmoran {
@@ -33,6 +34,9 @@ SdlVideo::SdlVideo() {
   // The report of a failed start-up may need a helper process: it goes when
   // the program goes.
   EndHelperProcessesWithTheProgram();
+  // Before any window: the splash's SDL renderer may be the first to start
+  // Mesa (on Wayland it is), and Mesa sizes its thread pool then.
+  ChooseRasterizerThreads();
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
   // resolution: a hint that only SDL's Windows driver reads.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
@@ -53,9 +57,12 @@ SdlVideo::SdlVideo() {
   // On X11 a window surface goes to the server through shared memory. SDL's
   // default would put an OpenGL renderer behind every window surface: a
   // second context at start-up for the splash alone. Elsewhere (Wayland)
-  // the renderer is the only way SDL has, so it stays.
+  // the renderer is the only way SDL has, so it stays; it scales the
+  // surface smoothly to a high-density window's pixels.
   if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   }
 }
 

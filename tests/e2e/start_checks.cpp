@@ -52,6 +52,20 @@ double MeanDifference(const Image& a, const Image& b) {
   return sum / static_cast<double>(a.pixels.size());
 }
 
+double PatchDifference(const Image& a, const Image& b, int cx, int cy, int radius) {
+  double sum = 0.0;
+  int count = 0;
+  for (int y = cy - radius; y <= cy + radius; ++y) {
+    for (int x = cx - radius; x <= cx + radius; ++x) {
+      if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      for (int c = 0; c < 3; ++c) sum += std::abs(a.pixels[at + c] - b.pixels[at + c]);
+      count += 3;
+    }
+  }
+  return count == 0 ? 0.0 : sum / count;
+}
+
 std::string Describe(const std::vector<MapChange>& timeline) {
   std::string text;
   for (const MapChange& change : timeline) {

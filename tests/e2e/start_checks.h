@@ -33,6 +33,11 @@ Image ExpectedSplash();
 // differ.
 double MeanDifference(const Image& a, const Image& b);
 
+// The mean difference of two pictures per channel within `radius` of
+// (cx, cy); pixels beyond the edges count for nothing. REQUIRES: the two
+// pictures have one size.
+double PatchDifference(const Image& a, const Image& b, int cx, int cy, int radius);
+
 // The timeline as text, for failure messages.
 std::string Describe(const std::vector<MapChange>& timeline);
 
