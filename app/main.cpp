@@ -6,6 +6,7 @@
 // 1; otherwise it ends with status 0 when the loop has ended.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <exception>
 
 #include "app/start_order.h"
@@ -15,14 +16,18 @@
 // SDL's entry point takes the arguments (SDL.h renames main for systems
 // that start a program elsewhere, such as WinMain on Windows).
 int main(int /*argc*/, char* /*argv*/[]) {
+  int status = 1;
   try {
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();
-    return 0;
+    status = 0;
   } catch (const std::exception& e) {
     velmoran::ShowExceptionMessage(e.what());
   } catch (...) {
     velmoran::ShowExceptionMessage("Unknown exception");
   }
-  return 1;
+  // Said explicitly: on a web page, where the program has waited through the
+  // browser, the value main returns reaches nobody, and the page learns the
+  // status from exit alone.
+  std::exit(status);
 }

@@ -24,8 +24,9 @@ SurfacePtr SurfaceOf(const Image& image);
 
 // Lets `draw` paint on the surface of `window` (sized in the window's
 // pixels) and puts the result on the screen at once, a synchronous update.
-// Returns false, with SDL_GetError() set, when the window gives no surface:
-// always on a web page, where the window is the page's WebGL canvas.
+// Returns false, with SDL_GetError() set, when the window gives no surface.
+// On a web page, where the window is the page's WebGL canvas, the surface is
+// a canvas of its own laid over it.
 // REQUIRES: no OpenGL context is attached to `window` at the time.
 bool PaintWindowSurface(SDL_Window* window, const std::function<void(SDL_Surface&)>& draw);
 
