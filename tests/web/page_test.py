@@ -496,6 +496,8 @@ class PageTest(unittest.TestCase):
                                 "its end text")
         self.assertNotIn("error", ended["text"].lower(), ended)
         self.assertEqual(ball_coloured_pixels(self.browser.shot()), 0)
+        console = self.browser.ask(console=True)
+        self.assertFalse([line for line in console if "cannot be painted" in line], console)
         # The page offers a new game, which starts as the first did.
         self.browser.ask(button="Play again", loads=True)
         self.started_game()
