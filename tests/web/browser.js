@@ -28,6 +28,7 @@
 //   {"graphics": "lose"|"restore"} takes the view's WebGL context away or
 //                                 gives it back, as a browser may
 //   {"installable": true}         the errors of Chromium's installability check
+//   {"caches": true}              the names of the page's caches
 //   {"console": true}             the lines the page has written to its console
 // An answer is {"ok": ...} or {"error": TEXT}. Chromium renders WebGL 2
 // through SwiftShader; its sandbox needs a non-root user. Arguments given to
@@ -171,6 +172,7 @@ async function main() {
       }, request.graphics);
       return true;
     }
+    if (request.caches) return page.evaluate(() => caches.keys());
     if (request.installable) {
       const session = await page.createCDPSession();
       const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
