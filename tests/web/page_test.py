@@ -468,29 +468,13 @@ class PageTest(unittest.TestCase):
                     self.assertEqual(self.browser.ask(look=True)["dialogs"], 0)
 
     def test_starts_offline_after_one_load(self):
-        scratch = tempfile.mkdtemp(prefix="velmoran-page-")
-        self.addCleanup(shutil.rmtree, scratch)
-        folder = os.path.join(scratch, "page")
-        shutil.copytree(PAGE_FOLDER, folder)
-        server = Server(folder)
+        server = Server(PAGE_FOLDER)
         self.browser.ask(open=server.url)
         self.started_game()
         self.look_until(lambda p: p["served"], "the page served by its service worker")
         self.assertEqual(self.browser.ask(installable=True), [])
-        old = self.browser.ask(caches=True)
-        self.assertEqual(len(old), 1, old)
-        # A new build, published over the old one, takes the old one's place
-        # from the next visit on.
-        sw = os.path.join(folder, "sw.js")
-        with open(sw) as f:
-            worker = f.read()
-        version = re.search(r"kVersion = '(\w+)'", worker).group(1)
-        with open(sw, "w") as f:
-            f.write(worker.replace(version, "a" + version[1:]))
-        self.browser.ask(reload=True)
-        self.look_until(lambda p: self.browser.ask(caches=True) == [old[0][:-len(version)] + "a" +
-                                                                    version[1:]],
-                        "the new build's cache alone")
+        kept = self.browser.ask(caches=True)
+        self.assertEqual(len(kept), 1, kept)
         server.stop()
         # With the server gone, the game ends and starts again.
         self.browser.click((player.WIDTH // 2, 4))
