@@ -9,7 +9,7 @@
 #   make package       the Debian package, in $(BUILD), with only the tools it needs
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
-#   make web           the web page, in $(WEB_BUILD) (velmoran.html)
+#   make web           the web page, in $(WEB_BUILD)/page (index.html)
 #   make test-web      the web build's tests alone, under node and Chromium
 #   make bench-web     the page's figures in headless Chromium
 BUILD ?= build
@@ -125,7 +125,7 @@ test-web: web
 
 # The first picture, the idle tick rate and Chromium's processor use.
 bench-web: web
-	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))
+	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))/page
 
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)

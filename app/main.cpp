@@ -8,6 +8,7 @@
 // loop has ended.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -23,11 +24,12 @@ int main(int /*argc*/, char* /*argv*/[]) {
   // First of all, so that an installer never takes the game for closed
   // while it starts (VELMORAN_RUNNING_MARK: app/CMakeLists.txt).
   velmoran::HoldRunningMark(VELMORAN_RUNNING_MARK);
+  int status = 1;
   try {
     const velmoran::Activity starting("start the game");
     const velmoran::SdlVideo video;
     velmoran::RunStartOrder();
-    return 0;
+    status = 0;
   } catch (const velmoran::VideoSystemUnavailable& e) {
     velmoran::WriteExceptionMessage(e.what());
   } catch (const std::bad_alloc&) {
@@ -37,5 +39,8 @@ int main(int /*argc*/, char* /*argv*/[]) {
   } catch (...) {
     velmoran::ShowExceptionMessage("Unknown exception");
   }
-  return 1;
+  // Said explicitly: on a web page, where the program has waited through the
+  // browser, the value main returns reaches nobody, and the page learns the
+  // status from exit alone.
+  std::exit(status);
 }

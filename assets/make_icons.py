@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Draws the program's icon: three balls in a diagonal run on a light board,
 in 16 colours. Writes the two sizes the window carries as XPM (C source built
-into the program), every size the desktop entry installs as PNG, the same
-picture as SVG for any other size, and the Windows icon resource (16, 32, 48
-and 256 pixels) as ICO.
+into the program), every size the desktop entry and the web page take as
+PNG, the same picture as SVG for any other size, and the Windows icon
+resource (16, 32, 48 and 256 pixels) as ICO.
 
     python3 assets/make_icons.py      (writes into assets/)
 """
@@ -225,7 +225,8 @@ def write_svg(path):
 def main():
     write_svg(os.path.join(HERE, 'icon.svg'))
     ico = {}
-    for size in (16, 24, 32, 48, 64, 128, 256):
+    # Up to 256 pixels for the desktop entry; 192 and 512 for the web page.
+    for size in (16, 24, 32, 48, 64, 128, 192, 256, 512):
         rows = draw(size)
         write_png(rows, os.path.join(HERE, 'icon%d.png' % size))
         if size in (16, 32):

@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: MIT
-# The web page: velmoran.html with velmoran.js, velmoran.wasm, velmoran.data
-# (the fonts, cut down to the glyphs the game draws), the icon and the fonts'
-# licences, all in the build folder, ready for any static web server. The
-# build prints their sizes, raw and gzipped.
-set(page_dir ${CMAKE_BINARY_DIR})
-set(subset_fonts ${CMAKE_CURRENT_SOURCE_DIR}/web/subset_fonts.py)
+# The web page, in a folder of its own (page/ in the build folder), ready
+# for any static web server: index.html with velmoran.js, velmoran.wasm,
+# velmoran.data (the fonts, cut down to the glyphs the game draws), the web
+# app manifest with its icons, the service worker that keeps the page for
+# playing offline, and the fonts' licences. Nothing else goes there. The
+# build prints the files' sizes, raw and gzipped.
+set(page_dir ${CMAKE_BINARY_DIR}/page)
+set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/web)
+set(subset_fonts ${web_dir}/subset_fonts.py)
 
 set(font_outputs)
 foreach(font ${VELMORAN_SHIPPED_FONTS})
@@ -18,22 +21,40 @@ add_custom_command(OUTPUT ${font_outputs}
 add_custom_target(velmoran_web_fonts DEPENDS ${font_outputs})
 add_dependencies(velmoran velmoran_web_fonts)
 
+# The files copied as they are: the manifest, its icons, the licences.
+set(copies ${web_dir}/manifest.webmanifest manifest.webmanifest)
+foreach(size 32 192 512)
+  list(APPEND copies ${CMAKE_SOURCE_DIR}/assets/icon${size}.png icons/icon${size}.png)
+endforeach()
 set(licences ${VELMORAN_SHIPPED_FONT_LICENCES})
-set(licence_outputs)
-set(licence_commands)
 while(licences)
   list(POP_FRONT licences source name)
-  list(APPEND licence_outputs ${page_dir}/licences/${name})
-  list(APPEND licence_commands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${page_dir}/licences/${name})
+  list(APPEND copies ${source} licences/${name})
 endwhile()
-add_custom_command(OUTPUT ${page_dir}/velmoran.html ${page_dir}/velmoran.png ${licence_outputs}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/web/velmoran.html
-          ${page_dir}/velmoran.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/icon32.png ${page_dir}/velmoran.png
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}/licences ${licence_commands}
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/velmoran.html ${CMAKE_SOURCE_DIR}/assets/icon32.png
-  COMMENT "Copying the page")
-add_custom_target(velmoran_web_page ALL DEPENDS ${page_dir}/velmoran.html)
+set(copy_outputs)
+set(copy_sources)
+set(copy_commands)
+while(copies)
+  list(POP_FRONT copies source name)
+  list(APPEND copy_outputs ${page_dir}/${name})
+  list(APPEND copy_sources ${source})
+  list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy ${source} ${page_dir}/${name})
+endwhile()
+add_custom_command(OUTPUT ${copy_outputs}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${page_dir}/icons ${page_dir}/licences
+  ${copy_commands}
+  DEPENDS ${copy_sources}
+  COMMENT "Copying the page's manifest, icons and licences")
+
+# index.html and sw.js, which name the program's sizes and the build's
+# version, once the program is linked.
+add_custom_command(OUTPUT ${page_dir}/index.html ${page_dir}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page_dir} -DWEB_DIR=${web_dir}
+          -P ${web_dir}/finish_page.cmake
+  DEPENDS velmoran ${web_dir}/finish_page.cmake ${web_dir}/index.html ${web_dir}/sw.js
+          ${copy_outputs}
+  COMMENT "Writing the page and its service worker")
+add_custom_target(velmoran_web_page ALL DEPENDS ${page_dir}/index.html)
 
 set_target_properties(velmoran PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 target_link_options(velmoran PRIVATE
@@ -46,5 +67,5 @@ set_property(TARGET velmoran APPEND PROPERTY LINK_DEPENDS ${font_outputs})
 
 add_custom_target(velmoran_web_sizes ALL
   COMMAND ${CMAKE_SOURCE_DIR}/tools/web_sizes.sh ${page_dir}
-  DEPENDS velmoran velmoran_web_page
+  DEPENDS velmoran_web_page
   COMMENT "The page's files" VERBATIM)

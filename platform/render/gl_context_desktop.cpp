@@ -31,6 +31,22 @@ bool HasFramebufferObjects() {
   return epoxy_gl_version() >= 30 || epoxy_has_gl_extension("GL_ARB_framebuffer_object");
 }
 
+void KeepContextThroughLoss() {
+  // A desktop context is never lost.
+}
+
+bool ContextLost() {
+  return false;
+}
+
+unsigned ContextRestorations() {
+  return 0;
+}
+
+void GetDrawableSize(SDL_Window* window, int* width, int* height) {
+  SDL_GL_GetDrawableSize(window, width, height);
+}
+
 void PrepareFrameForCopy() {
   // A copy into a frame replaces what it covers; nothing to do.
 }

@@ -2,13 +2,44 @@
 // The web context: WebGL 2 (OpenGL ES 3.0) with a 24-bit depth buffer and an
 // 8-bit stencil, so that the page's framebuffer holds depth as
 // GL_DEPTH24_STENCIL8, a format an off-screen picture can match exactly (a
-// depth copy needs the same format on both sides).
+// depth copy needs the same format on both sides). The browser may take the
+// context away at any time (webglcontextlost) and give it back
+// (webglcontextrestored) with nothing in it: the viewer makes its GL objects
+// again then. The canvas's drawing buffer is sized by the page, to the
+// canvas's size on the screen in physical pixels.
 #include <SDL.h>
+#include <emscripten.h>
 
 #include "platform/render/gl_api.h"
 #include "platform/render/gl_context.h"
 
 namespace velmoran {
+namespace {
+
+// clang-format off
+EM_JS(void, WatchCanvasContext, (), {
+  if (Module.contextRestorations !== undefined) return;
+  Module.contextRestorations = 0;
+  // Without preventDefault the browser never gives the context back.
+  Module.canvas.addEventListener('webglcontextlost', event => event.preventDefault());
+  Module.canvas.addEventListener('webglcontextrestored', () => Module.contextRestorations++);
+});
+
+EM_JS(int, IsCanvasContextLost, (), {
+  return GLctx.isContextLost() ? 1 : 0;
+});
+
+EM_JS(int, CanvasContextRestorations, (), {
+  return Module.contextRestorations;
+});
+
+EM_JS(void, GetCanvasSize, (int* width, int* height), {
+  HEAP32[width >> 2] = Module.canvas.width;
+  HEAP32[height >> 2] = Module.canvas.height;
+});
+// clang-format on
+
+}  // namespace
 
 void SetContextKindAttributes() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -23,6 +54,22 @@ void RequireGlFeatures() {
 
 bool HasFramebufferObjects() {
   return true;
+}
+
+void KeepContextThroughLoss() {
+  WatchCanvasContext();
+}
+
+bool ContextLost() {
+  return IsCanvasContextLost() != 0;
+}
+
+unsigned ContextRestorations() {
+  return static_cast<unsigned>(CanvasContextRestorations());
+}
+
+void GetDrawableSize(SDL_Window* /*window*/, int* width, int* height) {
+  GetCanvasSize(width, height);
 }
 
 void PrepareFrameForCopy() {

@@ -45,15 +45,13 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     // Frames are shown without waiting for the display. Where the driver
     // will not turn the wait off, it stays as it is.
     SDL_GL_SetSwapInterval(0);
-    renderer_ = std::make_unique<GlRenderer>();
-    pick_target_ = std::make_unique<PickTarget>();
-    presenter_ = MakeFramePresenter(window_);
+    KeepContextThroughLoss();
+    restorations_ = ContextRestorations();
+    MakeGlObjects();
     shown_ = MakeShownWatch(window_);
   } catch (...) {
     shown_.reset();
-    presenter_.reset();
-    pick_target_.reset();
-    renderer_.reset();
+    ReleaseGlObjects();
     SDL_GL_DeleteContext(context_);
     throw;
   }
@@ -64,20 +62,44 @@ GlViewer::~GlViewer() {
   *self_ = nullptr;
   MakeCurrent();
   shown_.reset();
+  ReleaseGlObjects();
+  SDL_GL_DeleteContext(context_);
+}
+
+void GlViewer::MakeGlObjects() {
+  renderer_ = std::make_unique<GlRenderer>();
+  pick_target_ = std::make_unique<PickTarget>();
+  presenter_ = MakeFramePresenter(window_);
+}
+
+void GlViewer::ReleaseGlObjects() {
   presenter_.reset();
   pick_target_.reset();
   renderer_.reset();
-  SDL_GL_DeleteContext(context_);
 }
 
 void GlViewer::MakeCurrent() const {
   SDL_GL_MakeCurrent(window_, context_);
 }
 
+bool GlViewer::MakeCurrentUnlessLost() {
+  MakeCurrent();
+  if (ContextLost()) return false;
+  const unsigned restorations = ContextRestorations();
+  if (restorations != restorations_) {
+    // The context came back empty: what was made in it before is gone.
+    restorations_ = restorations;
+    ReleaseGlObjects();
+    MakeGlObjects();
+    Invalidate();
+  }
+  return true;
+}
+
 ViewGeometry GlViewer::Geometry() const {
   int width = 0, height = 0, drawable_width = 0, drawable_height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
+  GetDrawableSize(window_, &drawable_width, &drawable_height);
   return MakeViewGeometry(camera_, std::max(width, 1), std::max(height, 1),
                           std::max(drawable_width, 1), std::max(drawable_height, 1));
 }
@@ -85,7 +107,8 @@ ViewGeometry GlViewer::Geometry() const {
 bool GlViewer::Paint() {
   // Nothing to be seen; the frame after is drawn whole, since the window
   // system may have dropped what the window showed.
-  if (!shown_->Shown()) {
+  // So is a lost context, which draws nothing.
+  if (!shown_->Shown() || !MakeCurrentUnlessLost()) {
     whole_frame_ = true;
     return false;
   }
@@ -100,7 +123,6 @@ bool GlViewer::Paint() {
   stale_ = false;
   drawn_revision_ = revision;
   std::copy(sizes, sizes + 4, drawn_sizes_);
-  MakeCurrent();
   const int buffer_age = whole_frame_ ? 0 : presenter_->BufferAge();
   // Until this frame is shown, what the window holds is unknown.
   whole_frame_ = true;
@@ -137,7 +159,8 @@ void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, in
   const int w = x1 - x0, h = y1 - y0;
   // GL counts rows from the bottom.
   const int gl_y = view.drawable_height - y1;
-  MakeCurrent();
+  // A lost context draws nothing to pick from.
+  if (!MakeCurrentUnlessLost()) return;
   pick_target_->Bind(view.drawable_width, view.drawable_height);
   // The window's framebuffer is drawn to again however this ends.
   struct Restore {

@@ -50,8 +50,10 @@ class GlViewer : public Viewer {
 
   // Draws a frame and shows it when the scene's revision, the window's size
   // or an Invalidate() call says that the picture on screen is stale; does
-  // nothing otherwise, and nothing while the window system does not show the
-  // window (minimized, hidden, or on Wayland left without frames).
+  // nothing otherwise, nothing while the window system does not show the
+  // window (minimized, hidden, or on Wayland left without frames), and
+  // nothing while the context is lost (a browser may take it away; once it
+  // is back, the GL objects are made again and the frame is drawn whole).
   // Returns whether a frame was drawn. Only what changed since the frame the
   // back buffer holds is drawn, and only that is shown where the window
   // system can show part of a frame. The projection follows the window's
@@ -71,7 +73,8 @@ class GlViewer : public Viewer {
   std::function<void()> PaintHandler();
 
   // The nearest object drawn within the 3 x 3 logical pixels around (x, y)
-  // (from the view's top-left corner), or nullptr. Hidden objects are not
+  // (from the view's top-left corner), or nullptr (always while the context
+  // is lost). Hidden objects are not
   // drawn; the light and the camera are never picked. The object ids are
   // drawn off screen: the displayed frame stays as it is.
   SceneObject* GetPickedObject(int x, int y) override;
@@ -91,6 +94,13 @@ class GlViewer : public Viewer {
     float depth;
   };
   void MakeCurrent() const;
+  // The renderer, the pick target and the presenter, made in the current
+  // context, and released (REQUIRES: the context is current).
+  void MakeGlObjects();
+  void ReleaseGlObjects();
+  // Makes the context current; false while it is lost. After it has come
+  // back, makes the GL objects again and the next frame whole.
+  bool MakeCurrentUnlessLost();
   // Draws object ids and depth of the scene off screen within the drawable's
   // pixels [x0, x1) x [y0, y1) (rows from the top, clipped to the drawable)
   // and reads them back, with the objects that the ids stand for.
@@ -108,6 +118,7 @@ class GlViewer : public Viewer {
   std::unique_ptr<FramePresenter> presenter_;
   // Whether the window system shows the window: no frames otherwise.
   std::unique_ptr<ShownWatch> shown_;
+  unsigned restorations_ = 0;  // of the context, when the GL objects were made
   bool stale_ = true;
   // The next frame is drawn whole: what the window shows is not known.
   bool whole_frame_ = true;

@@ -4,15 +4,13 @@
 // exception that escapes a handler.
 #include "platform/runtime/application.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <new>
 #include <utility>
 
 #include "platform/runtime/activity.h"
+#include "platform/runtime/error_box.h"
 
 namespace velmoran {
 
@@ -36,17 +34,7 @@ void WriteExceptionMessage(const std::string& message) {
 
 void ShowExceptionMessage(const std::string& message) {
   WriteExceptionMessage(message);
-  // While the box waits, SIGTERM and SIGINT end the program at once, and the
-  // box with it: SDL's own handlers would only queue a quit event that
-  // nothing reads until the box is dismissed.
-  const auto on_terminate = std::signal(SIGTERM, SIG_DFL);
-  const auto on_interrupt = std::signal(SIGINT, SIG_DFL);
-  // Fails where no box can be shown (no display, no dialog helper); stderr
-  // then holds the report alone.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TitleOfApplication().c_str(), message.c_str(),
-                           nullptr);
-  std::signal(SIGTERM, on_terminate);
-  std::signal(SIGINT, on_interrupt);
+  ShowErrorBox(TitleOfApplication(), message);
 }
 
 Application::Application(EventSource& events, Clock& clock, ExceptionReporter report)

@@ -26,9 +26,9 @@ using ExceptionReporter = std::function<void(const std::string& message)>;
 // The program's title, which the standard report puts on its message box.
 void SetApplicationTitle(const std::string& title);
 
-// The standard report: the message on stderr and in a message box titled
-// with the application's title (SDL_ShowSimpleMessageBox; where no box can
-// be shown, stderr alone).
+// The standard report: the message on stderr and in the system's report box
+// (error_box.h) titled with the application's title; where no box can be
+// shown, stderr alone.
 void ShowExceptionMessage(const std::string& message);
 
 // The report on stderr alone, for where there is plainly no display to show

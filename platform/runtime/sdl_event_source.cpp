@@ -18,15 +18,11 @@ void SdlEventSource::Poll(std::vector<Message>& out) {
   while (SDL_PollEvent(&event) != 0) out.push_back([this, event] { Route(event); });
 }
 
-void SdlEventSource::Wait(double timeout_seconds) {
-  if (timeout_seconds < 0.0) {
-    SDL_WaitEvent(nullptr);
-    return;
-  }
-  // Rounded up so that the loop does not wake just before a due time.
+int WaitMilliseconds(double timeout_seconds) {
+  if (timeout_seconds < 0.0) return -1;
   const double ms = std::ceil(timeout_seconds * 1000.0);
   const double max_ms = std::numeric_limits<int>::max();
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms < max_ms ? ms : max_ms));
+  return static_cast<int>(ms < max_ms ? ms : max_ms);
 }
 
 void SdlEventSource::Route(const SDL_Event& event) const {

@@ -29,7 +29,11 @@ class SdlEventSource : public EventSource {
   void SetRouter(Router router) { router_ = std::move(router); }
 
   void Poll(std::vector<Message>& out) override;
-  // Waits in SDL_WaitEventTimeout, rounded up to whole milliseconds.
+  // Waits for an event or for `timeout_seconds` (rounded up to whole
+  // milliseconds; without end when negative): in SDL_WaitEventTimeout on the
+  // desktop; on a web page, by yielding to the browser until it has
+  // dispatched an event of input, focus, size or visibility, or the time has
+  // come (sdl_event_wait_*.cpp).
   void Wait(double timeout_seconds) override;
 
  private:
@@ -37,6 +41,11 @@ class SdlEventSource : public EventSource {
 
   Router router_;
 };
+
+// The milliseconds to wait for `timeout_seconds`: rounded up, so that the
+// loop does not wake just before a due time, and at most INT_MAX; -1, for
+// no end, when it is negative.
+int WaitMilliseconds(double timeout_seconds);
 
 // A code that KeyState ignores: the game asks for no such key.
 constexpr int kVkNone = -1;

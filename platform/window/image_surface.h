@@ -25,9 +25,10 @@ SurfacePtr SurfaceOf(const Image& image);
 // Lets `draw` paint on the surface of `window` and puts the result on the
 // screen at once, a synchronous update. The surface covers the whole client
 // area in the pixels SDL draws it with: its physical pixels on Windows at
-// every density, those of SDL's window surface on Linux.
-// Returns false, with SDL_GetError() set, when the window gives no surface:
-// always on a web page, where the window is the page's WebGL canvas.
+// every density, those of SDL's window surface on Linux. On a web page, where
+// the window is the page's WebGL canvas, the surface is a canvas of its own
+// laid over it. Returns false, with SDL_GetError() set, when the window gives
+// no surface.
 // REQUIRES: no OpenGL context is attached to `window` at the time.
 bool PaintWindowSurface(SDL_Window* window, const std::function<void(SDL_Surface&)>& draw);
 

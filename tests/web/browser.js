@@ -2,17 +2,37 @@
 // Headless Chromium for the page tests, driven through puppeteer-core. It
 // takes one JSON request per line on stdin and answers each with one JSON
 // line on stdout, so that the tests (page_test.py) decide what to wait for:
-//   {"open": URL, "scale": S}     opens URL in a fresh page, device pixel ratio S
+//   {"open": URL, "scale": S, "size": [W, H], "touch": B}
+//                                 opens URL in a fresh page, W x H CSS pixels
+//                                 (800 x 600 unless given), device pixel ratio
+//                                 S, with a touch screen where B
+//   {"resize": [W, H], "scale": S} the page's viewport changed, as it stands
+//   {"reload": true}              loads the page again
 //   {"shot": true}                the view's box as a PNG screenshot (base64)
-//   {"click": [X, Y]}             a mouse click at view pixel (X, Y)
+//   {"page_shot": true}           the whole viewport as a PNG screenshot
+//   {"click": [X, Y]}             a mouse click at layout pixel (X, Y) of the
+//                                 view (582 x 431, whatever its size on screen)
+//   {"tap": [X, Y]}               a tap there on the touch screen
 //   {"key": NAME, "down": B}      key NAME (as puppeteer names it) down or up
+//   {"touch": LABEL, "down": B}   a finger down on, or up from, the control
+//                                 labelled LABEL (its aria-label)
 //   {"button": TEXT, "loads": B}  a mouse click on the button labelled TEXT;
 //                                 with B, answers once the page it loads has
-//   {"look": true}                what the page shows: its visible text, and
-//                                 the view's drawing size and visibility
+//   {"look": true}                what the page shows: its visible text, the
+//                                 view's drawing size and visibility, the
+//                                 alert boxes it has opened, whether a
+//                                 service worker serves it
+//   {"geometry": true}            the boxes of the view and the controls, the
+//                                 viewport and the page's scrolled size, in
+//                                 CSS pixels, and the device pixel ratio
+//   {"graphics": "lose"|"restore"} takes the view's WebGL context away or
+//                                 gives it back, as a browser may
+//   {"installable": true}         the errors of Chromium's installability check
+//   {"caches": true}              the names of the page's caches
 //   {"console": true}             the lines the page has written to its console
 // An answer is {"ok": ...} or {"error": TEXT}. Chromium renders WebGL 2
-// through SwiftShader; its sandbox needs a non-root user.
+// through SwiftShader; its sandbox needs a non-root user. Arguments given to
+// browser.js go to Chromium as well.
 'use strict';
 
 const readline = require('readline');
@@ -20,11 +40,11 @@ const puppeteer = require('puppeteer-core');
 
 const kChromium = process.env.VELMORAN_CHROMIUM || '/usr/bin/chromium';
 
-function chromiumArgs() {
+function chromiumArgs(extra = []) {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--no-first-run', '--no-default-browser-check', '--disable-extensions'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return args;
+  return args.concat(extra);
 }
 
 // The view's box in CSS pixels of the page, rounded to whole pixels.
@@ -43,37 +63,121 @@ async function look(page) {
       text: document.body.innerText,
       drawing: [canvas.width, canvas.height],
       viewVisible: getComputedStyle(canvas).visibility === 'visible',
+      served: Boolean(navigator.serviceWorker && navigator.serviceWorker.controller),
     };
   });
+}
+
+async function geometry(page) {
+  return page.evaluate(() => {
+    const box = element => {
+      const r = element.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height];
+    };
+    const canvas = document.getElementById('canvas');
+    return {
+      view: box(canvas),
+      controls: [...document.querySelectorAll('#keys button, #help')]
+                    .filter(e => e.getClientRects().length > 0).map(box),
+      viewport: [innerWidth, innerHeight],
+      scrolled: [document.documentElement.scrollWidth, document.documentElement.scrollHeight],
+      ratio: devicePixelRatio,
+      drawing: [canvas.width, canvas.height],
+    };
+  });
+}
+
+// The page point of layout pixel (x, y) of the view.
+async function viewPoint(page, [x, y]) {
+  const box = await viewBox(page);
+  return [box.x + (x + 0.5) * box.width / 582, box.y + (y + 0.5) * box.height / 431];
+}
+
+async function centreOf(page, label) {
+  const element = await page.$(`[aria-label="${label}"]`);
+  if (!element) throw new Error('no control labelled ' + label);
+  const box = await element.boundingBox();
+  return [box.x + box.width / 2, box.y + box.height / 2];
 }
 
 async function main() {
   const browser = await puppeteer.launch({
     executablePath: kChromium,
     headless: true,
-    args: chromiumArgs(),
+    args: chromiumArgs(process.argv.slice(2)),
   });
   let page = null;
   let console = [];
+  let touch = false;
+  let dialogs = 0;
+  const viewport = (size, scale) => ({width: size[0], height: size[1], deviceScaleFactor: scale || 1,
+                                      hasTouch: touch, isMobile: touch});
   const serve = async request => {
     if (request.open !== undefined) {
       if (page) await page.close();
       page = await browser.newPage();
       console = [];
+      dialogs = 0;
+      touch = Boolean(request.touch);
       page.on('console', message => console.push(message.text()));
       page.on('pageerror', error => console.push(String(error)));
-      await page.setViewport({width: 800, height: 600, deviceScaleFactor: request.scale || 1});
+      page.on('dialog', dialog => {
+        dialogs++;
+        console.push(`a ${dialog.type()} box: ${dialog.message()}`);
+        dialog.dismiss();
+      });
+      await page.setViewport(viewport(request.size || [800, 600], request.scale));
       await page.goto(request.open, {waitUntil: 'load'});
+      return true;
+    }
+    if (request.resize) {
+      await page.setViewport(viewport(request.resize, request.scale));
+      return true;
+    }
+    if (request.reload) {
+      await page.reload({waitUntil: 'load'});
       return true;
     }
     if (request.shot) {
       const box = await viewBox(page);
       return page.screenshot({clip: box, encoding: 'base64', type: 'png'});
     }
+    if (request.page_shot) return page.screenshot({encoding: 'base64', type: 'png'});
     if (request.click) {
-      const box = await viewBox(page);
-      await page.mouse.click(box.x + request.click[0], box.y + request.click[1]);
+      const [x, y] = await viewPoint(page, request.click);
+      await page.mouse.click(x, y);
       return true;
+    }
+    if (request.tap) {
+      const [x, y] = await viewPoint(page, request.tap);
+      await page.touchscreen.tap(x, y);
+      return true;
+    }
+    if (request.touch) {
+      if (!request.down) {
+        await page.touchscreen.touchEnd();
+      } else {
+        const [x, y] = await centreOf(page, request.touch);
+        await page.touchscreen.touchStart(x, y);
+      }
+      return true;
+    }
+    if (request.geometry) return geometry(page);
+    if (request.graphics) {
+      await page.evaluate(what => {
+        window.loseContext = window.loseContext ||
+            document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+        if (what === 'lose') window.loseContext.loseContext();
+        else window.loseContext.restoreContext();
+      }, request.graphics);
+      return true;
+    }
+    if (request.caches) return page.evaluate(() => caches.keys());
+    if (request.installable) {
+      const session = await page.createCDPSession();
+      const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+      await session.detach();
+      return installabilityErrors;
     }
     if (request.key) {
       if (request.down) await page.keyboard.down(request.key);
@@ -94,7 +198,7 @@ async function main() {
       }
       throw new Error('no button labelled ' + request.button);
     }
-    if (request.look) return look(page);
+    if (request.look) return {...await look(page), dialogs};
     if (request.console) return console;
     throw new Error('unknown request ' + JSON.stringify(request));
   };

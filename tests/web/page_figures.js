@@ -16,11 +16,12 @@ const puppeteer = require('puppeteer-core');
 const {kChromium, chromiumArgs} = require('./browser.js');
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.png': 'image/png'};
+                '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
 
 function serve(folder) {
   const server = http.createServer((request, response) => {
-    const name = path.join(folder, path.normalize(decodeURIComponent(request.url)).replace(/^\/+/, ''));
+    const file = decodeURIComponent(request.url.split('?')[0]).replace(/\/$/, '/index.html');
+    const name = path.join(folder, path.normalize(file).replace(/^\/+/, ''));
     fs.readFile(name, (error, data) => {
       if (error) {
         response.writeHead(404);
@@ -100,7 +101,7 @@ async function main() {
   const page = await browser.newPage();
   await page.setViewport({width: 800, height: 600});
   await page.evaluateOnNewDocument(instrument);
-  await page.goto(`http://127.0.0.1:${server.address().port}/velmoran.html`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.figures.view !== undefined, {timeout: 60000});
   // Let the first picture settle before the idle measurement.
   await new Promise(resolve => setTimeout(resolve, 2000));

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The web page played in headless Chromium, as a person would: the page is
-served from 127.0.0.1, clicked and typed at through puppeteer-core
-(browser.js) and judged from screenshots of the view and from the text the
-page shows.
+served from 127.0.0.1, clicked, tapped and typed at through puppeteer-core
+(browser.js) on screens of many sizes, and judged from screenshots of the
+view, from the boxes of its elements and from the text the page shows.
 
     page_test.py PAGE_FOLDER NODE_FOLDER [unittest arguments]
 
@@ -14,8 +14,10 @@ import http.server
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -31,11 +33,13 @@ SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
 END_TEXT = "The game has ended."
 SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
 BAND_HEIGHT = 60  # the top band: the caption, the score and the spinning symbols
+MARGIN = 8  # the page's margin round the view and its controls, in CSS pixels
 
 
-def decode(data, kind):
-    """(width, height, RGB bytes) of a PNG or JPEG picture."""
-    ppm = subprocess.run(["convert", kind + ":-", "-depth", "8", "ppm:-"], input=data,
+def decode(data, kind, changes=()):
+    """(width, height, RGB bytes) of a PNG or JPEG picture, after ImageMagick's
+    `changes`."""
+    ppm = subprocess.run(["convert", kind + ":-", *changes, "-depth", "8", "ppm:-"], input=data,
                          check=True, capture_output=True).stdout
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
     return int(header.group(1)), int(header.group(2)), ppm[header.end():]
@@ -128,6 +132,44 @@ def describe(shot):
         [player.pixel(shot, x, y) for x, y in ((2, 2), (player.WIDTH - 3, player.HEIGHT - 3))])
 
 
+def fit_faults(geometry, size, scale):
+    """What keeps the page's geometry from fitting viewport `size` (CSS
+    pixels) at device pixel ratio `scale`; empty when it fits."""
+    faults = []
+    if geometry["viewport"] != list(size) or geometry["ratio"] != scale:
+        return ["the viewport is still %s at %s" % (geometry["viewport"], geometry["ratio"])]
+    width, height = size
+    x, y, w, h = geometry["view"]
+    boxes = [geometry["view"]] + geometry["controls"]
+    if any(bx < 0 or by < 0 or bx + bw > width + 0.5 or by + bh > height + 0.5
+           for bx, by, bw, bh in boxes):
+        faults.append("a box beyond the viewport")
+    if geometry["scrolled"] != list(size):
+        faults.append("the page scrolls")
+    if abs(w * player.HEIGHT / player.WIDTH - h) > 1:
+        faults.append("the view out of proportion")
+    if any(cx < x + w and x < cx + cw and cy < y + h and y < cy + ch
+           for cx, cy, cw, ch in geometry["controls"]):
+        faults.append("a control over the view")
+    # As large as it can be: the view and the controls together take the
+    # viewport's whole width or height, but for the page's margins.
+    left = min(b[0] for b in boxes)
+    top = min(b[1] for b in boxes)
+    right = max(b[0] + b[2] for b in boxes)
+    bottom = max(b[1] + b[3] for b in boxes)
+    if right - left < width - 2 * MARGIN - 1 and bottom - top < height - 2 * MARGIN - 1:
+        faults.append("room left around the view")
+    if geometry["drawing"] != physical_size(geometry):
+        faults.append("not drawn at physical resolution")
+    return faults
+
+
+def physical_size(geometry):
+    """The view's size in physical pixels, to the pixel."""
+    return [int(geometry["view"][2] * geometry["ratio"] + 0.5),
+            int(geometry["view"][3] * geometry["ratio"] + 0.5)]
+
+
 class Server:
     """The page's folder served over HTTP on 127.0.0.1, on a free port."""
 
@@ -135,7 +177,7 @@ class Server:
         handler = functools.partial(QuietHandler, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-        self.url = "http://127.0.0.1:%d/velmoran.html" % self.httpd.server_address[1]
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
 
     def stop(self):
         self.httpd.shutdown()
@@ -144,7 +186,7 @@ class Server:
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm"}
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
 
     def log_message(self, *args):
         pass
@@ -153,8 +195,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Browser:
     """Headless Chromium behind browser.js."""
 
-    def __init__(self):
-        self.process = subprocess.Popen(["node", os.path.join(NODE_FOLDER, "browser.js")],
+    def __init__(self, *chromium_args):
+        self.process = subprocess.Popen(["node", os.path.join(NODE_FOLDER, "browser.js"),
+                                         *chromium_args],
                                         cwd=NODE_FOLDER, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, text=True)
 
@@ -170,18 +213,16 @@ class Browser:
         return answer["ok"]
 
     def shot(self):
-        """The view's pixels, one for each of its logical pixels: on a
-        high-density screen every `scale`-th pixel of each `scale`-th row."""
-        w, h, rgb = decode(base64.b64decode(self.ask(shot=True)), "png")
-        scale = w // player.WIDTH
-        if scale == 1:
-            return w, h, rgb
-        rows = [rgb[y * w * 3:(y + 1) * w * 3] for y in range(0, h, scale)]
-        return player.WIDTH, player.HEIGHT, b"".join(
-            bytes(b for x in range(0, w, scale) for b in row[x * 3:x * 3 + 3]) for row in rows)
+        """The view's pixels, one for each of its layout pixels, whatever
+        its size on the screen: the nearest screen pixel of each."""
+        png = base64.b64decode(self.ask(shot=True))
+        return decode(png, "png", ["-sample", "%dx%d!" % (player.WIDTH, player.HEIGHT)])
 
     def click(self, point):
         self.ask(click=list(point))
+
+    def tap(self, point):
+        self.ask(tap=list(point))
 
     def close(self):
         self.process.stdin.close()
@@ -190,6 +231,7 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self.process.stdout.close()
 
 
 class PageTest(unittest.TestCase):
@@ -252,14 +294,15 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(board), 3, board)
         return board
 
-    def move_to_a_free_neighbour(self, board):
-        """Moves a ball to a free neighbouring cell; the board after the
-        three new balls have grown."""
+    def move_to_a_free_neighbour(self, board, press=None):
+        """Moves a ball to a free neighbouring cell, by clicks or by `press`
+        (taps, say); the board after the three new balls have grown."""
+        press = press or self.browser.click
         source, target = next((c, n) for c in sorted(board)
                               for n in sorted(player.reachable(board, c))
                               if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
-        self.browser.click(player.ball_pixel(*source))
-        self.browser.click(player.board_pixel(*target, board))
+        press(player.ball_pixel(*source))
+        press(player.board_pixel(*target, board))
         self.first_shot_where(lambda s: player.read_board(s).get(target) == board[source]
                               and source not in player.read_board(s),
                               "the ball from %s on %s" % (source, target))
@@ -321,8 +364,125 @@ class PageTest(unittest.TestCase):
     def test_high_density_screen_draws_at_full_resolution(self):
         self.browser.ask(open=self.server.url, scale=2)
         self.started_game()
-        self.assertEqual(self.browser.ask(look=True)["drawing"],
-                         [2 * player.WIDTH, 2 * player.HEIGHT])
+        geometry = self.browser.ask(geometry=True)
+        self.assertEqual(geometry["drawing"], physical_size(geometry), geometry)
+
+    # Screens as (what, viewport in CSS pixels, device pixel ratio, touch,
+    # whether the page is opened anew or the screen changes while playing).
+    SCREENS = [
+        ("phone, portrait", (390, 844), 3, True, "open"),
+        ("the phone turned to landscape", (844, 390), 3, True, "change"),
+        ("small phone", (320, 568), 2, True, "open"),
+        ("small desktop window", (400, 300), 1, False, "open"),
+        ("the window made large", (1920, 1080), 1, False, "change"),
+        ("the window moved to a high-density screen", (1280, 720), 2, False, "change"),
+        ("4K monitor", (3840, 2160), 1, False, "open"),
+    ]
+
+    def test_view_fits_every_screen(self):
+        for what, size, scale, touch, how in self.SCREENS:
+            with self.subTest(what):
+                if how == "open":
+                    self.browser.ask(open=self.server.url, size=list(size), scale=scale,
+                                     touch=touch)
+                    board = self.started_game()
+                else:
+                    self.browser.ask(resize=list(size), scale=scale)
+                geometry = self.look_until_fitted(size, scale)
+                # Nothing of the view is cut off: the board and the symbols
+                # in the corner of the top band show.
+                shot = self.first_shot_where(
+                    lambda s: player.read_board(s) == board and close_symbol_pixel(s),
+                    "the board and the close symbol")
+                self.assertTrue(on_background(shot), describe(shot))
+                print("\n%s: view %s" % (what, geometry["view"]))
+
+    def look_until_fitted(self, size, scale):
+        """The page's geometry once it fits the viewport `size` at `scale`:
+        the view whole, in the layout's proportions, drawn at physical
+        resolution, as large as the room beside or below the controls
+        allows, no control over it, nothing beyond the viewport."""
+        deadline = time.monotonic() + 30
+        while True:
+            geometry = self.browser.ask(geometry=True)
+            faults = fit_faults(geometry, size, scale)
+            if not faults:
+                return geometry
+            if time.monotonic() > deadline:
+                self.fail("the page does not fit %s at %s: %s; %s" % (size, scale, faults,
+                                                                      geometry))
+            time.sleep(0.05)
+
+    def test_touch_taps_move_and_controls_turn_and_end(self):
+        self.browser.ask(open=self.server.url, size=[390, 844], scale=2, touch=True)
+        board = self.move_to_a_free_neighbour(self.started_game(), press=self.browser.tap)
+        self.browser.ask(touch="Turn the camera left", down=True)
+        try:
+            self.first_shot_where(lambda s: player.read_board(s) != board, "the camera turned")
+        finally:
+            self.browser.ask(touch="Turn the camera left", down=False)
+        self.browser.ask(touch="End the game", down=True)
+        self.browser.ask(touch="End the game", down=False)
+        self.look_until(lambda p: END_TEXT in p["text"] and not p["viewVisible"], "its end text")
+
+    def test_failures_are_said_on_the_page(self):
+        scratch = tempfile.mkdtemp(prefix="velmoran-page-")
+        self.addCleanup(shutil.rmtree, scratch)
+        # A copy of the page whose program is cut short, as by a failed
+        # download: the program cannot run.
+        broken = os.path.join(scratch, "broken")
+        shutil.copytree(PAGE_FOLDER, broken)
+        with open(os.path.join(broken, "velmoran.wasm"), "r+b") as wasm:
+            wasm.truncate(4096)
+        broken_server = Server(broken)
+        self.addCleanup(broken_server.stop)
+        folder = os.path.abspath(PAGE_FOLDER)
+        # (what, Chromium's arguments, URL, what to do once the board shows,
+        # words the page says)
+        failures = [
+            ("no WebGL 2", ["--disable-webgl"], self.server.url, None,
+             ["could not start (exit status 1)", "WebGL 2", "hardware acceleration"]),
+            ("the graphics taken away", [], self.server.url, "lose",
+             ["taken the game's graphics away", "Start again"]),
+            ("opened as a file", [], "file://" + os.path.join(folder, "index.html"), None,
+             ["must come from a web server", "python3 -m http.server -d '%s/' 8000" % folder]),
+            ("an error in the program", [], broken_server.url, None,
+             ["stopped on an error", "What went wrong:"]),
+        ]
+        for what, args, url, action, words in failures:
+            with self.subTest(what):
+                self.browser.close()
+                self.browser = Browser(*args)
+                self.browser.ask(open=url)
+                board = self.started_game() if action else None
+                if action:
+                    self.browser.ask(graphics=action)
+                seen = self.look_until(lambda p: all(w in p["text"] for w in words),
+                                       "the words %s" % words)
+                self.assertEqual(seen["dialogs"], 0, seen)
+                if action:
+                    # Given back, the graphics show the game where it was.
+                    self.browser.ask(graphics="restore")
+                    self.look_until(lambda p: words[0] not in p["text"], "the notice gone")
+                    self.assertEqual(self.settled_board(), board)
+                    self.assertEqual(self.browser.ask(look=True)["dialogs"], 0)
+
+    def test_starts_offline_after_one_load(self):
+        server = Server(PAGE_FOLDER)
+        self.browser.ask(open=server.url)
+        self.started_game()
+        self.look_until(lambda p: p["served"], "the page served by its service worker")
+        self.assertEqual(self.browser.ask(installable=True), [])
+        kept = self.browser.ask(caches=True)
+        self.assertEqual(len(kept), 1, kept)
+        server.stop()
+        # With the server gone, the game ends and starts again.
+        self.browser.click((player.WIDTH // 2, 4))
+        self.browser.ask(key="Escape", down=True)
+        self.browser.ask(key="Escape", down=False)
+        self.look_until(lambda p: END_TEXT in p["text"], "its end text")
+        self.browser.ask(button="Play again", loads=True)
+        self.started_game()
 
     def test_close_symbol_ends_the_game(self):
         board = self.started_game()
@@ -338,9 +498,21 @@ class PageTest(unittest.TestCase):
                                 "its end text")
         self.assertNotIn("error", ended["text"].lower(), ended)
         self.assertEqual(ball_coloured_pixels(self.browser.shot()), 0)
+        console = self.browser.ask(console=True)
+        self.assertFalse([line for line in console if "cannot be painted" in line], console)
         # The page offers a new game, which starts as the first did.
         self.browser.ask(button="Play again", loads=True)
         self.started_game()
+
+
+class PageFolderTest(unittest.TestCase):
+    def test_holds_only_the_page(self):
+        files = sorted(os.path.relpath(os.path.join(folder, name), PAGE_FOLDER)
+                       for folder, _, names in os.walk(PAGE_FOLDER) for name in names)
+        self.assertEqual(files, [
+            "icons/icon192.png", "icons/icon32.png", "icons/icon512.png", "index.html",
+            "licences/LICENSE-DejaVu.txt", "licences/LICENSE-Liberation.txt",
+            "manifest.webmanifest", "sw.js", "velmoran.data", "velmoran.js", "velmoran.wasm"])
 
 
 if __name__ == "__main__":

@@ -29,9 +29,14 @@ add_custom_command(OUTPUT ${browser_driver_installed}
 add_custom_target(web_browser_driver ALL DEPENDS ${browser_driver_installed})
 foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_three
                  camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
-                 close_symbol_ends_the_game)
+                 close_symbol_ends_the_game view_fits_every_screen
+                 touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
+                 starts_offline_after_one_load)
   add_test(NAME web_page_${scenario}
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR} ${web_node}
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
       PageTest.test_${scenario})
   set_tests_properties(web_page_${scenario} PROPERTIES TIMEOUT 300)
 endforeach()
+add_test(NAME web_page_folder_holds_only_the_page
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
+    PageFolderTest.test_holds_only_the_page)
