@@ -12,6 +12,7 @@
 #include "platform/render/heap_tuning.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/pick_target.h"
+#include "platform/render/retained_frame.h"
 #include "platform/window/frame_presenter.h"
 
 namespace velmoran {
@@ -41,7 +42,7 @@ void SetGlViewerAttributes() {
 }
 
 GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
-                   std::function<void()> after_render)
+                   std::function<void()> after_render, Presentation presentation)
     : window_(window),
       scene_(scene),
       camera_(camera),
@@ -58,7 +59,8 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     SDL_GL_SetSwapInterval(0);
     renderer_ = std::make_unique<GlRenderer>();
     pick_target_ = std::make_unique<PickTarget>();
-    presenter_ = MakeFramePresenter(window_);
+    if (presentation == Presentation::kWindowSystem) presenter_ = MakeFramePresenter(window_);
+    if (presenter_ == nullptr) presenter_ = MakeRetainedFramePresenter(window_);
   } catch (...) {
     presenter_.reset();
     pick_target_.reset();
@@ -109,9 +111,11 @@ bool GlViewer::Paint() {
   drawn_revision_ = revision;
   std::copy(sizes, sizes + 4, drawn_sizes_);
   MakeCurrent();
-  const int buffer_age = whole_frame_ ? 0 : presenter_->BufferAge();
   // Until this frame is shown, what the window holds is unknown.
+  const bool whole_frame = whole_frame_;
   whole_frame_ = true;
+  presenter_->BeginFrame(view.drawable_width, view.drawable_height);
+  const int buffer_age = whole_frame ? 0 : presenter_->BufferAge();
   const FrameDamage damage = renderer_->DrawFrame(scene_, view, background_, buffer_age);
   if (after_render_) {
     // The handler may destroy this viewer; then there is nothing to show.
@@ -120,6 +124,7 @@ bool GlViewer::Paint() {
     if (*self == nullptr) return true;
   }
   if (damage.whole || !damage.rects.empty()) presenter_->Present(damage.whole, damage.rects);
+  OffscreenTarget::Unbind();
   whole_frame_ = false;
   return true;
 }

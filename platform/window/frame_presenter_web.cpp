@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// This system's windows show frames by a full swap.
+// A WebGL canvas's drawing buffer is cleared after the page shows it, and
+// the page cannot show part of it: the system keeps nothing.
 #include "platform/window/frame_presenter.h"
 
 namespace velmoran {
 
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window) {
-  return MakeFullSwapPresenter(window);
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* /*window*/) {
+  return nullptr;
 }
 
 }  // namespace velmoran
