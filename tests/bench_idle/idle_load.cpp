@@ -2,27 +2,28 @@
 // The idle game's load: the real program, started as usual and left alone
 // for 20 s once its main window is up, with the window visible and
 // minimized, for three rasterizer thread counts: LP_NUM_THREADS unset (the
-// game's own choice), one thread, and one per core (Mesa's own default). Each
+// game's own choice), one thread, and one per core the process may use
+// (Mesa's own default, which counts the cores of its affinity mask). Each
 // configuration runs in a process of its own (Mesa reads LP_NUM_THREADS
 // when it loads) and reports the game's whole processor time (all threads),
 // the X server's over the same span, the tick rate and the peak memory.
 // Run under an X server with a window manager, so that minimizing works
 // (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID.
 #include <SDL.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/start_order.h"
+#include "bench_common/process_cpu.h"
 #include "platform/window/sdl_video.h"
 
 extern char** environ;
@@ -33,42 +34,6 @@ namespace {
 constexpr double kSettleSeconds = 2.0;  // after the first tick, before measuring
 constexpr double kMinimizeAfter = 1.0;  // after the first tick
 constexpr double kMeasureSeconds = 20.0;
-
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The processor time of process `pid` (all its threads) from /proc, or a
-// negative number when it cannot be read.
-double CpuSecondsOf(const char* pid) {
-  if (pid == nullptr) return -1.0;
-  std::ifstream stat(std::string("/proc/") + pid + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return -1.0;
-  // Fields after the command name, which ends with the last ')': state is
-  // field 3, utime 14 and stime 15.
-  const size_t end = line.rfind(')');
-  if (end == std::string::npos) return -1.0;
-  std::vector<std::string> fields;
-  size_t at = end + 2;
-  while (at < line.size()) {
-    const size_t space = line.find(' ', at);
-    fields.push_back(line.substr(at, space - at));
-    if (space == std::string::npos) break;
-    at = space + 1;
-  }
-  if (fields.size() < 13) return -1.0;
-  const double ticks = std::stod(fields[11]) + std::stod(fields[12]);
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 struct Span {
   double wall = 0.0, cpu = 0.0, server_cpu = 0.0;
@@ -154,6 +119,16 @@ int MeasureInChild(const char* self, const char* threads, bool minimize) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// The cores this process may run on, which is what Mesa counts.
+int UsableCores() {
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  if (sched_getaffinity(0, sizeof usable, &usable) != 0) {
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+  }
+  return CPU_COUNT(&usable);
+}
+
 }  // namespace
 }  // namespace velmoran
 
@@ -165,7 +140,7 @@ int main(int argc, char** argv) {
               "peak MB");
   std::fflush(stdout);
   int failures = 0;
-  const std::string per_core = std::to_string(sysconf(_SC_NPROCESSORS_ONLN));
+  const std::string per_core = std::to_string(UsableCores());
   for (const char* threads : {static_cast<const char*>(nullptr), "1", per_core.c_str()}) {
     for (bool minimize : {false, true})
       failures += MeasureInChild("/proc/self/exe", threads, minimize) != 0;
