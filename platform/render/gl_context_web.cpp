@@ -2,8 +2,13 @@
 // The web context: WebGL 2 (OpenGL ES 3.0) with a 24-bit depth buffer and an
 // 8-bit stencil, so that the page's framebuffer holds depth as
 // GL_DEPTH24_STENCIL8, a format an off-screen picture can match exactly (a
-// depth copy needs the same format on both sides).
+// depth copy needs the same format on both sides); its drawing buffer is
+// preserved, so that a frame draws and shows only what changed (measured in
+// headless Chromium against a frame kept in a framebuffer of our own and
+// copied whole to the canvas at every frame, which costs 1.4 times as much:
+// `make bench-web`).
 #include <SDL.h>
+#include <emscripten.h>
 
 #include "platform/render/gl_api.h"
 #include "platform/render/gl_context.h"
@@ -15,6 +20,18 @@ void SetContextKindAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // SDL has no attribute for it: the canvas is asked for its context with
+  // preserveDrawingBuffer added to what SDL asks for.
+  EM_ASM({
+    const canvas = Module['canvas'];
+    if (!canvas || canvas.velmoranPreserves) return;
+    const getContext = canvas.getContext;
+    canvas.getContext = function(type, attributes) {
+      return getContext.call(this, type,
+                             Object.assign({}, attributes, {preserveDrawingBuffer : true}));
+    };
+    canvas.velmoranPreserves = true;
+  });
 }
 
 void RequireGlFeatures() {
