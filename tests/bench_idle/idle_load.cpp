@@ -38,8 +38,8 @@ constexpr double kMinimizeAfter = 1.0;  // after the first tick
 constexpr double kMeasureSeconds = 20.0;
 constexpr int kCameraBalls = 95;
 // Ticks the camera key is held one way before the other is held: the
-// camera sweeps 12 units to and fro around where it starts.
-constexpr long kCameraSweepTicks = 120;
+// camera sweeps 6 units to and fro around where it starts.
+constexpr long kCameraSweepTicks = 60;
 
 enum class Mode { kVisible, kMinimized, kCamera };
 constexpr const char* kModeArguments[] = {"--visible", "--minimized", "--camera"};
