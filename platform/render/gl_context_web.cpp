@@ -3,10 +3,11 @@
 // 8-bit stencil, so that the page's framebuffer holds depth as
 // GL_DEPTH24_STENCIL8, a format an off-screen picture can match exactly (a
 // depth copy needs the same format on both sides); its drawing buffer is
-// preserved, so that a frame draws and shows only what changed (measured in
-// headless Chromium against a frame kept in a framebuffer of our own and
-// copied whole to the canvas at every frame, which costs 1.4 times as much:
-// `make bench-web`).
+// preserved, so that a frame draws and shows only what changed. Measured in
+// headless Chromium on 2 cores (`make bench-web`, Chromium's processes
+// against a bare canvas cleared at every frame): 1.0-1.3 times the bare
+// canvas so, against 1.4-1.8 times, and at times below 60 frames/s, with the
+// frame kept in a framebuffer of our own and copied whole to the canvas.
 #include <SDL.h>
 #include <emscripten.h>
 

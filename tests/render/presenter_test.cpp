@@ -68,8 +68,8 @@ class Presenters : public ::testing::TestWithParam<Presentation> {
     const FrameImage shown = FrameImage::ReadWindow(window_->window());
     ASSERT_FALSE(shown.Empty()) << what;
     const FrameDifference d = FrameImage::Compare(shown, DrawFresh());
-    EXPECT_LE(d.level, Tolerance()) << what << ", tick " << tick << ": differs at (" << d.x << ", " << d.y
-                          << ")";
+    EXPECT_LE(d.level, Tolerance())
+        << what << ", tick " << tick << ": differs at (" << d.x << ", " << d.y << ")";
   }
 
   // The fresh frame is drawn into an RGBA colour buffer, as the retained
@@ -85,7 +85,7 @@ class Presenters : public ::testing::TestWithParam<Presentation> {
 TEST_P(Presenters, WhatTheWindowShowsIsTheFrameDrawnFromNothing) {
   std::vector<Sphere*> row;
   for (int i = 0; i < 5; ++i)
-    row.push_back(AddBall(-6.75f + 1.5f * i, -0.75f, 0.48f, {1, 0, 0, 1}));
+    row.push_back(AddBall(-6.75f + 1.5f * static_cast<float>(i), -0.75f, 0.48f, {1, 0, 0, 1}));
   Sphere* selected = AddBall(2.25f, 3.75f, 0.48f, {0, 0, 1, 1});
   Sphere* growing = nullptr;
   float bounce = 1.0f;
