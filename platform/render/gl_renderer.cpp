@@ -352,12 +352,18 @@ void GlRenderer::DrawRects(const std::vector<PixelRect>& rects, const ViewGeomet
       glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer));
       throw;
     }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw_framebuffer));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer));
     glEnable(GL_SCISSOR_TEST);
     layer_valid_ = true;
   }
   for (const PixelRect& r : rects) {
     Scissor(r);
-    if (!CopyStaticLayer(r, draw_framebuffer, read_framebuffer)) {
+    // Where no static object lies, the picture holds only the cleared
+    // background: a clear gives the same pixels and depth, without a copy.
+    if (!ShareWithin(Share::kStatic, r)) {
+      ClearColorAndDepth(background);
+    } else if (!CopyStaticLayer(r, draw_framebuffer, read_framebuffer)) {
       // This driver cannot copy depth between the two: draw everything, now
       // and from now on.
       layer_usable_ = false;
@@ -377,9 +383,9 @@ void GlRenderer::DrawFromNothing(const PixelRect& rect, const ViewGeometry& view
   DrawItems(Pass::kColor, view, Share::kAll, &rect);
 }
 
-bool GlRenderer::DynamicWithin(const PixelRect& rect) const {
+bool GlRenderer::ShareWithin(Share share, const PixelRect& rect) const {
   for (size_t i = 0; i < items_.size(); ++i) {
-    if (dynamic_[i] && !Intersection(items_[i].bounds, rect).Empty()) return true;
+    if (InShare(i, share) && !Intersection(items_[i].bounds, rect).Empty()) return true;
   }
   return false;
 }
@@ -394,7 +400,7 @@ bool GlRenderer::CopyStaticLayer(const PixelRect& r, GLint draw_framebuffer,
   PrepareFrameForCopy();
   // Depth matters only where an object is drawn over the picture.
   const GLbitfield mask =
-      GL_COLOR_BUFFER_BIT | (DynamicWithin(r) ? GL_DEPTH_BUFFER_BIT : GLbitfield{0});
+      GL_COLOR_BUFFER_BIT | (ShareWithin(Share::kDynamic, r) ? GL_DEPTH_BUFFER_BIT : GLbitfield{0});
   glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, mask, GL_NEAREST);
   const bool copied = glGetError() == GL_NO_ERROR;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer));

@@ -124,8 +124,8 @@ class GlRenderer {
   // they are.
   void DrawRects(const std::vector<PixelRect>& rects, const ViewGeometry& view,
                  const Color4& background, bool layer_stale);
-  // Whether a dynamic object is drawn in `rect`.
-  bool DynamicWithin(const PixelRect& rect) const;
+  // Whether an object of `share` is drawn in `rect`.
+  bool ShareWithin(Share share, const PixelRect& rect) const;
   // Clears `rect` and draws every object there.
   void DrawFromNothing(const PixelRect& rect, const ViewGeometry& view, const Color4& background);
   void DrawItems(Pass pass, const ViewGeometry& view, Share share = Share::kAll,

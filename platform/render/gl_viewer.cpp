@@ -12,6 +12,7 @@
 #include "platform/render/heap_tuning.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/pick_target.h"
+#include "platform/render/retained_frame.h"
 #include "platform/window/frame_presenter.h"
 #include "platform/window/rasterizer_threads.h"
 #include "platform/window/shown_watch.h"
@@ -30,12 +31,13 @@ void SetGlViewerAttributes() {
 }
 
 GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
-                   std::function<void()> after_render)
+                   std::function<void()> after_render, Presentation presentation)
     : window_(window),
       scene_(scene),
       camera_(camera),
       background_(background),
-      after_render_(std::move(after_render)) {
+      after_render_(std::move(after_render)),
+      presentation_(presentation) {
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
     throw std::runtime_error(std::string("Could not create the OpenGL context: ") + SDL_GetError());
@@ -69,7 +71,8 @@ GlViewer::~GlViewer() {
 void GlViewer::MakeGlObjects() {
   renderer_ = std::make_unique<GlRenderer>();
   pick_target_ = std::make_unique<PickTarget>();
-  presenter_ = MakeFramePresenter(window_);
+  if (presentation_ == Presentation::kWindowSystem) presenter_ = MakeFramePresenter(window_);
+  if (presenter_ == nullptr) presenter_ = MakeRetainedFramePresenter(window_);
 }
 
 void GlViewer::ReleaseGlObjects() {
@@ -123,9 +126,11 @@ bool GlViewer::Paint() {
   stale_ = false;
   drawn_revision_ = revision;
   std::copy(sizes, sizes + 4, drawn_sizes_);
-  const int buffer_age = whole_frame_ ? 0 : presenter_->BufferAge();
   // Until this frame is shown, what the window holds is unknown.
+  const bool whole_frame = whole_frame_;
   whole_frame_ = true;
+  presenter_->BeginFrame(view.drawable_width, view.drawable_height);
+  const int buffer_age = whole_frame ? 0 : presenter_->BufferAge();
   const FrameDamage damage = renderer_->DrawFrame(scene_, view, background_, buffer_age);
   if (after_render_) {
     // The handler may destroy this viewer; then there is nothing to show.
@@ -137,6 +142,7 @@ bool GlViewer::Paint() {
     shown_->BeforePresent();
     presenter_->Present(damage.whole, damage.rects);
   }
+  OffscreenTarget::Unbind();
   whole_frame_ = false;
   return true;
 }

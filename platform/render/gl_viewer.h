@@ -32,17 +32,23 @@ class ShownWatch;
 // on X11 the window's visual is chosen when the window is created.
 void SetGlViewerAttributes();
 
+// How a viewer shows its frames: the window system's own way where it keeps
+// the back buffer or says how old it is, else (and always with kRetained)
+// from a frame kept off screen (retained_frame.h).
+enum class Presentation { kWindowSystem, kRetained };
+
 class GlViewer : public Viewer {
  public:
   // Creates an OpenGL context on `window` (made with SDL_WINDOW_OPENGL),
   // sets the swap interval to 0 where the driver allows it and prepares the
   // renderer. `scene`, `camera` (an object of `scene`) and `window` must
-  // outlive the viewer. `after_render` runs after each frame, before the
-  // buffers are swapped; it may be empty.
+  // outlive the viewer. `after_render` runs after each frame, before it is
+  // shown, with the framebuffer it was drawn into bound; it may be empty.
   // Throws std::runtime_error when the context cannot be created or lacks
   // OpenGL 2.1 with framebuffer objects; nothing is left behind then.
   GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
-           std::function<void()> after_render);
+           std::function<void()> after_render,
+           Presentation presentation = Presentation::kWindowSystem);
   // Releases the renderer's GL objects and deletes the context.
   ~GlViewer() override;
   GlViewer(const GlViewer&) = delete;
@@ -55,8 +61,8 @@ class GlViewer : public Viewer {
   // nothing while the context is lost (a browser may take it away; once it
   // is back, the GL objects are made again and the frame is drawn whole).
   // Returns whether a frame was drawn. Only what changed since the frame the
-  // back buffer holds is drawn, and only that is shown where the window
-  // system can show part of a frame. The projection follows the window's
+  // frame holds is drawn, and only that is shown where the window system
+  // can show part of a frame. The projection follows the window's
   // size in logical pixels, the viewport its drawable.
   // Throws what drawing throws (std::runtime_error for a text whose font
   // cannot be loaded); that frame is not tried again until something
@@ -112,6 +118,8 @@ class GlViewer : public Viewer {
   Camera& camera_;
   Color4 background_;
   std::function<void()> after_render_;
+  // Who keeps the frame between presents: the window system where it can.
+  Presentation presentation_;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<PickTarget> pick_target_;

@@ -54,8 +54,8 @@ std::unique_ptr<FramePresenter> MakeEglDamagePresenter(SDL_Window* window) {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return nullptr;
-  // Without the age every frame is whole, and a damage list would only
-  // repeat it.
+  // Without the age nothing is known of the back buffer, and a damage list
+  // would only repeat a whole frame.
   if (!epoxy_has_egl_extension(display, "EGL_EXT_buffer_age")) return nullptr;
   DamageSwap damage_swap = DamageSwap::kNone;
   if (epoxy_has_egl_extension(display, "EGL_KHR_swap_buffers_with_damage")) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // On Linux SDL talks to X11 through GLX or to Wayland through EGL; each has
-// its own way to show part of a frame.
+// its own way to show part of a frame, where the driver offers it.
 #include <cstring>
 
 #include "platform/window/linux_presenters.h"
@@ -9,14 +9,13 @@ namespace velmoran {
 
 std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window) {
   const char* driver = SDL_GetCurrentVideoDriver();
-  std::unique_ptr<FramePresenter> presenter;
   if (driver != nullptr && std::strcmp(driver, "x11") == 0 &&
       !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    presenter = MakeGlxSubBufferPresenter(window);
-  } else if (driver != nullptr && std::strcmp(driver, "wayland") == 0) {
-    presenter = MakeEglDamagePresenter(window);
+    return MakeGlxSubBufferPresenter(window);
   }
-  return presenter != nullptr ? std::move(presenter) : MakeFullSwapPresenter(window);
+  if (driver != nullptr && std::strcmp(driver, "wayland") == 0)
+    return MakeEglDamagePresenter(window);
+  return nullptr;
 }
 
 }  // namespace velmoran

@@ -5,10 +5,16 @@
 
 namespace velmoran {
 
-// Measured with 15 cores, an idle frame takes three to four times the
-// processor time with 15 threads as with 2, and a frame where everything
-// changes is no faster, since the triangle set-up on the drawing thread
-// bounds it.
+// Mesa's software rasterizer (llvmpipe) starts one thread per core unless
+// LP_NUM_THREADS says otherwise, and every frame wakes them all. Measured
+// with the idle benchmark (the game's whole process, % of one core; camera:
+// 95 balls, an arrow held, 60 frames/s), runs on a loaded machine: on 2
+// cores, idle 3.0-3.7 with 2 threads and 2.8-3.7 with 1, camera 46-49 and
+// 42-52: no difference beyond the noise; on 8 cores, idle 4.2-4.4 with 2,
+// 3.4-4.1 with 1 and 5.4-8.0 with 8, camera 53-63 with 2, 58-64 with 1 and
+// 69-70 with 8. Without a thread (0) the camera falls to 31 frames/s. Two
+// threads keep whole frames in parallel for a point or less idle. A user's
+// own setting stands; GPU drivers never read it.
 const char kRasterizerThreads[] = "2";
 
 void ChooseRasterizerThreads() {

@@ -1,28 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The idle game's load: the real program, started as usual and left alone
 // for 20 s once its main window is up, with the window visible and
-// minimized, for three rasterizer thread counts: LP_NUM_THREADS unset (the
-// game's own choice), one thread, and one per core (Mesa's own default). Each
+// minimized; and the same with a near-full board (95 balls) while an arrow
+// key is held, the camera going to and fro: every frame changes whole. For
+// three rasterizer thread counts: LP_NUM_THREADS unset (the
+// game's own choice), one thread, and one per core the process may use
+// (Mesa's own default, which counts the cores of its affinity mask). Each
 // configuration runs in a process of its own (Mesa reads LP_NUM_THREADS
 // when it loads) and reports the game's whole processor time (all threads),
 // the X server's over the same span, the tick rate and the peak memory.
 // Run under an X server with a window manager, so that minimizing works
 // (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID.
 #include <SDL.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/start_order.h"
+#include "bench_common/process_cpu.h"
 #include "platform/window/sdl_video.h"
 
 extern char** environ;
@@ -33,41 +36,29 @@ namespace {
 constexpr double kSettleSeconds = 2.0;  // after the first tick, before measuring
 constexpr double kMinimizeAfter = 1.0;  // after the first tick
 constexpr double kMeasureSeconds = 20.0;
+constexpr int kCameraBalls = 95;
+// Ticks the camera key is held one way before the other is held: the
+// camera sweeps 6 units to and fro around where it starts.
+constexpr long kCameraSweepTicks = 60;
 
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+enum class Mode { kVisible, kMinimized, kCamera };
+constexpr const char* kModeArguments[] = {"--visible", "--minimized", "--camera"};
 
-double WallSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The processor time of process `pid` (all its threads) from /proc, or a
-// negative number when it cannot be read.
-double CpuSecondsOf(const char* pid) {
-  if (pid == nullptr) return -1.0;
-  std::ifstream stat(std::string("/proc/") + pid + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return -1.0;
-  // Fields after the command name, which ends with the last ')': state is
-  // field 3, utime 14 and stime 15.
-  const size_t end = line.rfind(')');
-  if (end == std::string::npos) return -1.0;
-  std::vector<std::string> fields;
-  size_t at = end + 2;
-  while (at < line.size()) {
-    const size_t space = line.find(' ', at);
-    fields.push_back(line.substr(at, space - at));
-    if (space == std::string::npos) break;
-    at = space + 1;
+// Fills the board with `count` balls, cell by cell, colours in turn so that
+// no five in a row share one; nothing checks runs here.
+void FillBoard(TMainForm& form, int count) {
+  for (int i = 0; i < 100 && form.BallCount < count; ++i) {
+    const auto x = static_cast<uint8_t>(1 + i / 10), z = static_cast<uint8_t>(1 + i % 10);
+    if (form.Board[x][z] == 0) form.AddBall(x, z, 1 + (i + i / 10) % 7);
   }
-  if (fields.size() < 13) return -1.0;
-  const double ticks = std::stod(fields[11]) + std::stod(fields[12]);
-  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Holds Right, then Left, in turns of kCameraSweepTicks from the middle.
+void HoldCameraKey(KeyState& keys, long tick) {
+  const bool right = (tick / kCameraSweepTicks + 1) % 4 < 2;
+  keys.SetFocus(true);
+  keys.KeyUp(right ? kVkLeft : kVkRight);
+  keys.KeyDown(right ? kVkRight : kVkLeft);
 }
 
 struct Span {
@@ -77,7 +68,8 @@ struct Span {
 };
 
 // One configuration, in this process: plays the idle game and prints a row.
-int MeasureHere(bool minimize) {
+int MeasureHere(Mode mode) {
+  const bool minimize = mode == Mode::kMinimized;
   // Read before the game sets its own choice where none was asked for.
   const char* asked = std::getenv("LP_NUM_THREADS");
   const std::string threads = asked != nullptr ? asked : "unset";
@@ -92,7 +84,11 @@ int MeasureHere(bool minimize) {
     form.GLCadencer1->SetOnProgress([&](Ticker& sender, double delta, double now) {
       ++ticks;
       const double wall = WallSeconds();
-      if (first_tick < 0.0) first_tick = wall;
+      if (first_tick < 0.0) {
+        first_tick = wall;
+        if (mode == Mode::kCamera) FillBoard(form, kCameraBalls);
+      }
+      if (mode == Mode::kCamera) HoldCameraKey(host.Keys(), ticks);
       if (minimize && !minimized_asked && wall - first_tick >= kMinimizeAfter) {
         minimized_asked = true;
         host.Minimize();
@@ -124,10 +120,11 @@ int MeasureHere(bool minimize) {
     std::snprintf(server_share, sizeof server_share, "%.1f",
                   100.0 * result.server_cpu / result.wall);
   }
-  std::printf("%-9s %-10s %9.1f %9s %9.1f %9.1f\n", threads.c_str(),
-              !minimize          ? "visible"
-              : result.minimized ? "minimized"
-                                 : "NOT-MIN",
+  const char* window = mode == Mode::kVisible  ? "visible"
+                       : mode == Mode::kCamera ? "camera"
+                       : result.minimized      ? "minimized"
+                                               : "NOT-MIN";
+  std::printf("%-9s %-10s %9.1f %9s %9.1f %9.1f\n", threads.c_str(), window,
               100.0 * result.cpu / result.wall, server_share, result.ticks / result.wall,
               usage.ru_maxrss / 1024.0);
   std::fflush(stdout);
@@ -136,7 +133,7 @@ int MeasureHere(bool minimize) {
 
 // Runs this program again for one configuration, with LP_NUM_THREADS set to
 // `threads` (unset when null); returns its exit status.
-int MeasureInChild(const char* self, const char* threads, bool minimize) {
+int MeasureInChild(const char* self, const char* threads, Mode mode) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     if (std::strncmp(*e, "LP_NUM_THREADS=", 15) != 0) env.emplace_back(*e);
@@ -145,8 +142,8 @@ int MeasureInChild(const char* self, const char* threads, bool minimize) {
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::string mode = minimize ? "--minimized" : "--visible";
-  char* argv[] = {const_cast<char*>(self), mode.data(), nullptr};
+  std::string argument = kModeArguments[static_cast<int>(mode)];
+  char* argv[] = {const_cast<char*>(self), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, self, nullptr, nullptr, argv, envp.data()) != 0) return 1;
   int status = 0;
@@ -154,21 +151,39 @@ int MeasureInChild(const char* self, const char* threads, bool minimize) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// The cores this process may run on, which is what Mesa counts.
+int UsableCores() {
+  cpu_set_t usable;
+  CPU_ZERO(&usable);
+  if (sched_getaffinity(0, sizeof usable, &usable) != 0) {
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+  }
+  return CPU_COUNT(&usable);
+}
+
 }  // namespace
 }  // namespace velmoran
 
 int main(int argc, char** argv) {
   using namespace velmoran;
-  if (argc > 1) return MeasureHere(std::strcmp(argv[1], "--minimized") == 0);
-  std::printf("idle game over %.0f s, percentages of one core\n", kMeasureSeconds);
+  if (argc > 1) {
+    for (Mode mode : {Mode::kVisible, Mode::kMinimized, Mode::kCamera}) {
+      if (std::strcmp(argv[1], kModeArguments[static_cast<int>(mode)]) == 0)
+        return MeasureHere(mode);
+    }
+    std::fprintf(stderr, "bench_idle: unknown mode %s\n", argv[1]);
+    return 2;
+  }
+  std::printf("idle game over %.0f s, percentages of one core (camera: %d balls, an arrow held)\n",
+              kMeasureSeconds, kCameraBalls);
   std::printf("%-9s %-10s %9s %9s %9s %9s\n", "threads", "window", "game %", "server %", "ticks/s",
               "peak MB");
   std::fflush(stdout);
   int failures = 0;
-  const std::string per_core = std::to_string(sysconf(_SC_NPROCESSORS_ONLN));
+  const std::string per_core = std::to_string(UsableCores());
   for (const char* threads : {static_cast<const char*>(nullptr), "1", per_core.c_str()}) {
-    for (bool minimize : {false, true})
-      failures += MeasureInChild("/proc/self/exe", threads, minimize) != 0;
+    for (Mode mode : {Mode::kVisible, Mode::kMinimized, Mode::kCamera})
+      failures += MeasureInChild("/proc/self/exe", threads, mode) != 0;
   }
   return failures == 0 ? 0 : 1;
 }

@@ -1,42 +1,68 @@
 // SPDX-License-Identifier: MIT
 // Frame cost on the software renderer, on a 582 x 431 window, through the
-// viewer as the game's paint handler calls it: an empty frame (clear and
-// swap) as the baseline, the idle game (the two symbols turn), the idle game
-// with a selected ball bouncing, a paint with nothing changed, and a frame
-// where everything changes (the camera moves) with 100 balls. Each case
-// reports the wall time and the whole process's processor time per frame
-// (all threads, the rasterizer's included), as medians over repetitions,
-// and their ratios to the empty frame of the same run.
+// viewer as the game's paint handler calls it, each frame waited for until
+// it is on the screen (the rasterizer done, the X server's round trip
+// returned): the idle game's tick (the two symbols turn: their drawing, the
+// copy of the cached picture under them and the present of what changed),
+// the same with a selected ball bouncing, a paint with nothing changed, and
+// a frame where everything changes (the camera moves) with 100 balls.
+// Against two floors, frames that draw nothing: a clear with a whole
+// present, and a clear with a partial present of the same rectangles as the
+// idle tick's. Each case reports the wall time and the processor time per
+// frame of this process (all threads, the rasterizer's included) and of the
+// X server (XVFB_PID, where given), as medians over repetitions, and their
+// ratios to the floors of the same run.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "bench_common/process_cpu.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/render/gl_viewer.h"
+#include "platform/render/retained_frame.h"
 #include "platform/scene/sphere.h"
+#include "platform/window/frame_presenter.h"
 #include "scene/main_form_layout.h"
+#include "screen_round_trip.h"
 
 namespace velmoran {
 namespace {
 
 SDL_Window* g_window = nullptr;
 
-// The empty frame is noisy here: medians of several runs.
+// The floors are noisy here: medians of several runs.
 constexpr int kRepetitions = 7;
 constexpr char kCpuCounter[] = "process_cpu";
+constexpr char kServerCounter[] = "server_cpu";
 
 // Seven ball colours, as saturated as the game's.
 constexpr Color4 kBallColors[] = {{1, 0, 0, 1}, {0, 0.8f, 0, 1}, {0, 0, 1, 1},   {1, 1, 0, 1},
                                   {1, 0, 1, 1}, {0, 1, 1, 1},    {1, 0.5f, 0, 1}};
 
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+// The X server's processor time, 0 where it cannot be read.
+double ServerCpuSeconds() {
+  const double seconds = CpuSecondsOf(std::getenv("XVFB_PID"));
+  return seconds < 0.0 ? 0.0 : seconds;
+}
+
+// Runs `frame` once per iteration, waiting until each is shown, and counts
+// the processor time of this process and of the X server per frame.
+void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
+  const double cpu_start = ProcessCpuSeconds();
+  const double server_start = ServerCpuSeconds();
+  for (auto _ : state) {
+    frame();
+    WaitUntilShown(g_window);
+  }
+  state.counters[kCpuCounter] =
+      benchmark::Counter(ProcessCpuSeconds() - cpu_start, benchmark::Counter::kAvgIterations);
+  state.counters[kServerCounter] =
+      benchmark::Counter(ServerCpuSeconds() - server_start, benchmark::Counter::kAvgIterations);
 }
 
 // Fills the board with 100 grown balls; returns the one on cell (5, 5).
@@ -67,24 +93,17 @@ MainFormLayout FullBoardLayout(Sphere** middle_ball = nullptr) {
 }
 
 // Paints one frame per iteration through the viewer, as the game's paint
-// handler does, after `change` (when given) has changed the scene. With
-// `invalidate` every paint draws, changed or not. Counts the whole
-// process's processor time per frame.
+// handler does, after `change` (when given) has changed the scene.
 void RunFrames(benchmark::State& state, Scene& scene, Camera& camera,
-               const std::function<void()>& change, bool invalidate = false) {
+               const std::function<void()>& change) {
   GlViewer viewer(g_window, scene, camera, kBackgroundColor, nullptr);
   const auto frame = [&] {
     if (change) change();
-    if (invalidate) viewer.Invalidate();
     viewer.Paint();
   };
   // The first frames upload the glyphs and settle what stays put.
-  viewer.Invalidate();
   for (int i = 0; i < 10; ++i) frame();
-  const double cpu_start = ProcessCpuSeconds();
-  for (auto _ : state) frame();
-  state.counters[kCpuCounter] =
-      benchmark::Counter(ProcessCpuSeconds() - cpu_start, benchmark::Counter::kAvgIterations);
+  MeasureFrames(state, frame);
 }
 
 // The two symbols turn at every tick, as in play.
@@ -93,11 +112,54 @@ void TurnSymbols(MainFormLayout& layout) {
   layout.SpaceText2->Turn(0.5f);
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
-  Scene scene;
-  auto* camera = scene.AddChild(std::make_unique<Camera>());
-  camera->SetPosition({0, 11, 13});
-  RunFrames(state, scene, *camera, nullptr, true);
+// The rectangles the idle tick draws and presents once everything else has
+// settled, from a renderer drawing into what `presenter` keeps.
+std::vector<PixelRect> IdleTickRects(FramePresenter& presenter) {
+  MainFormLayout layout = FullBoardLayout();
+  GlRenderer renderer;
+  FrameDamage damage;
+  for (int i = 0; i < 10; ++i) {
+    TurnSymbols(layout);
+    const ViewGeometry view = MakeViewGeometry(*layout.GLCamera1, kMainFormWidth, kMainFormHeight,
+                                               kMainFormWidth, kMainFormHeight);
+    presenter.BeginFrame(kMainFormWidth, kMainFormHeight);
+    damage = renderer.DrawFrame(*layout.GLScene1, view, kBackgroundColor, presenter.BufferAge());
+    presenter.Present(damage.whole, damage.rects);
+  }
+  return damage.rects;
+}
+
+// A frame that draws nothing: the rectangles of the idle tick (all of the
+// window when `whole`) cleared and presented as the game's presenter does.
+void RunFloor(benchmark::State& state, bool whole) {
+  const SDL_GLContext context = SDL_GL_CreateContext(g_window);
+  {
+    std::unique_ptr<FramePresenter> presenter = MakeFramePresenter(g_window);
+    if (presenter == nullptr) presenter = MakeRetainedFramePresenter(g_window);
+    const std::vector<PixelRect> rects =
+        whole ? std::vector<PixelRect>{{0, 0, kMainFormWidth, kMainFormHeight}}
+              : IdleTickRects(*presenter);
+    MeasureFrames(state, [&] {
+      presenter->BeginFrame(kMainFormWidth, kMainFormHeight);
+      glEnable(GL_SCISSOR_TEST);
+      glClearColor(kBackgroundColor.r, kBackgroundColor.g, kBackgroundColor.b, 1.0f);
+      for (const PixelRect& r : rects) {
+        glScissor(r.x0, r.y0, r.Width(), r.Height());
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      }
+      glDisable(GL_SCISSOR_TEST);
+      presenter->Present(whole, rects);
+    });
+  }
+  SDL_GL_DeleteContext(context);
+}
+
+void BM_ClearWholePresent(benchmark::State& state) {
+  RunFloor(state, true);
+}
+
+void BM_ClearPartialPresent(benchmark::State& state) {
+  RunFloor(state, false);
 }
 
 void BM_IdleFrame(benchmark::State& state) {
@@ -138,16 +200,15 @@ void BM_EverythingChanging(benchmark::State& state) {
   });
 }
 
-constexpr const char* kCases[] = {"BM_EmptyFrame", "BM_IdleFrame", "BM_IdleBouncingBall",
-                                  "BM_NothingChanged", "BM_EverythingChanging"};
+constexpr const char* kCases[] = {"BM_ClearWholePresent", "BM_ClearPartialPresent",
+                                  "BM_IdleFrame",         "BM_IdleBouncingBall",
+                                  "BM_NothingChanged",    "BM_EverythingChanging"};
 
 void Register() {
   const std::pair<const char*, void (*)(benchmark::State&)> cases[] = {
-      {kCases[0], BM_EmptyFrame},
-      {kCases[1], BM_IdleFrame},
-      {kCases[2], BM_IdleBouncingBall},
-      {kCases[3], BM_NothingChanged},
-      {kCases[4], BM_EverythingChanging}};
+      {kCases[0], BM_ClearWholePresent}, {kCases[1], BM_ClearPartialPresent},
+      {kCases[2], BM_IdleFrame},         {kCases[3], BM_IdleBouncingBall},
+      {kCases[4], BM_NothingChanged},    {kCases[5], BM_EverythingChanging}};
   for (const auto& [name, function] : cases) {
     benchmark::RegisterBenchmark(name, function)
         ->Unit(benchmark::kMillisecond)
@@ -163,6 +224,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
   struct Figures {
     double wall_ms = 0.0;
     double cpu_ms = 0.0;
+    double server_ms = 0.0;
   };
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -172,6 +234,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
       f.wall_ms = run.GetAdjustedRealTime();
       const auto cpu = run.counters.find(kCpuCounter);
       if (cpu != run.counters.end()) f.cpu_ms = cpu->second.value * 1e3;
+      const auto server = run.counters.find(kServerCounter);
+      if (server != run.counters.end()) f.server_ms = server->second.value * 1e3;
     }
   }
   const std::map<std::string, Figures>& Medians() const { return figures_; }
@@ -180,17 +244,22 @@ class MedianReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Figures> figures_;
 };
 
+// Per frame: wall time, this process's and the server's processor time, and
+// the whole processor time as a ratio to each floor's.
 void PrintTable(const std::map<std::string, MedianReporter::Figures>& medians) {
-  const auto empty = medians.find(kCases[0]);
-  if (empty == medians.end()) return;
-  std::printf("\n%-24s %10s %10s %12s %12s\n", "median per frame", "wall ms", "cpu ms",
-              "wall/empty", "cpu/empty");
+  const auto whole = medians.find(kCases[0]);
+  const auto partial = medians.find(kCases[1]);
+  if (whole == medians.end() || partial == medians.end()) return;
+  const auto total = [](const MedianReporter::Figures& f) { return f.cpu_ms + f.server_ms; };
+  std::printf("\n%-24s %9s %9s %9s %9s %12s %12s\n", "median per frame", "wall ms", "game ms",
+              "server ms", "cpu ms", "cpu/whole", "cpu/partial");
   for (const char* name : kCases) {
     const auto it = medians.find(name);
     if (it == medians.end()) continue;
     const MedianReporter::Figures& f = it->second;
-    std::printf("%-24s %10.3f %10.3f %12.2f %12.2f\n", name, f.wall_ms, f.cpu_ms,
-                f.wall_ms / empty->second.wall_ms, f.cpu_ms / empty->second.cpu_ms);
+    std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %12.2f %12.2f\n", name, f.wall_ms, f.cpu_ms,
+                f.server_ms, total(f), total(f) / total(whole->second),
+                total(f) / total(partial->second));
   }
 }
 

@@ -1,0 +1,7 @@
+# SPDX-License-Identifier: MIT
+# What the benchmarks share: processor time of this process and of others.
+if(NOT TARGET velmoran_bench_common)
+  velmoran_platform_sources(bench_common_sources ${CMAKE_CURRENT_LIST_DIR})
+  add_library(velmoran_bench_common STATIC ${bench_common_sources})
+  target_include_directories(velmoran_bench_common PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+endif()
