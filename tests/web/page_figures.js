@@ -10,9 +10,9 @@
 // three times over. The game asks for a WebGL context that preserves its
 // drawing buffer, and draws only what changed into it; with --kept-frame
 // the page is refused that, and the game keeps its frame in a framebuffer
-// of its own, copied whole to the canvas at every frame. The counting is put into the page by the
-// browser before the page's own scripts run; the page itself has nothing
-// for it.
+// of its own, copied whole to the canvas at every frame. The counting is
+// put into the page by the browser before the page's own scripts run; the
+// page itself has nothing for it.
 'use strict';
 
 const fs = require('fs');
