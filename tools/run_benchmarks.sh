@@ -23,7 +23,8 @@ echo
 echo "idle game, visible, Wayland against X11 at the same time (game % of one core)"
 printf '%-6s %9s %9s %9s\n' run Wayland X11 ratio
 for run in 1 2 3; do
-  "$here/tests/bench_idle/on_sway.sh" "$build/tests/bench_idle" --visible >"$scratch/wayland" &
+  "$here/tests/wayland/with_sway.sh" "$build/tests/bench_idle" "$build/tests/bench_idle" --visible \
+    >"$scratch/wayland" &
   wayland_pid=$!
   "$here/tests/with_xvfb.sh" --wm "$build/tests/bench_idle" --visible >"$scratch/x11"
   wait "$wayland_pid"

@@ -19,6 +19,8 @@ add_test(NAME e2e_wm COMMAND ${VELMORAN_WITH_XVFB} --wm $<TARGET_FILE:test_e2e>)
 add_executable(velmoran_failing_allocation ${CMAKE_SOURCE_DIR}/app/main.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/fail_allocation.cpp)
 target_link_libraries(velmoran_failing_allocation PRIVATE velmoran_shell)
+target_compile_definitions(velmoran_failing_allocation PRIVATE
+  VELMORAN_RUNNING_MARK="${VELMORAN_RUNNING_MARK}")
 target_compile_definitions(test_e2e PRIVATE
   VELMORAN_FAILING_ALLOCATION_BINARY="$<TARGET_FILE:velmoran_failing_allocation>")
 add_dependencies(test_e2e velmoran_failing_allocation)

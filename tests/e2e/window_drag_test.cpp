@@ -14,6 +14,7 @@
 #include "board_balls.h"
 #include "game_process.h"
 #include "game_screen.h"
+#include "start_checks.h"
 #include "x_watch.h"
 
 namespace velmoran {

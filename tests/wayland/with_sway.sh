@@ -3,8 +3,11 @@
 # Runs a test program inside a headless sway session of its own (no GPU, no
 # input devices: the test drives the session through the virtual-pointer
 # and virtual-keyboard protocols), with the game it starts beside it, and
-# ends the session after.
+# ends the session after. The idle benchmark runs the same way, as a
+# program that is its own game.
 #   with_sway.sh TEST_PROGRAM GAME_BINARY [ARGS...]
+# A user's LP_NUM_THREADS reaches the session; nothing else of the caller's
+# environment does.
 # sway refuses to run as root: as root, the session, the test and the game
 # run as the user nobody, with a runtime folder and a home of their own. All
 # of it lives in one scratch folder, removed at the end; the two programs are
@@ -39,6 +42,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 session=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/run"
   "LANG=C.UTF-8")
+[ -n "${LP_NUM_THREADS:-}" ] && session+=("LP_NUM_THREADS=$LP_NUM_THREADS")
 
 "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
   WLR_LIBINPUT_NO_DEVICES=1 sway -c "$scratch/config" >"$scratch/sway.log" 2>&1 &
