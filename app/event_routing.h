@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 #include "platform/runtime/key_state.h"
 
 namespace velmoran {

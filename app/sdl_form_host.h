@@ -9,10 +9,10 @@
 
 #include <memory>
 
-#include "app/form_host.h"
-#include "app/main_form.h"
 #include "app/main_window.h"
 #include "app/title_form.h"
+#include "form/form_host.h"
+#include "form/main_form.h"
 #include "platform/render/gl_viewer.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/clock.h"

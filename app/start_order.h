@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "app/main_form.h"
 #include "app/sdl_form_host.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

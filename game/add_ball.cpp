@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Placing one new ball: the board, the counter, the list and the object change
 // together, with no frame step between them.
-#include "app/main_form.h"
+#include "form/main_form.h"
 #include "game/color_of.h"
 #include "scene/board_geometry.h"
 

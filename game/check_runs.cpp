@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

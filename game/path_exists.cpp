@@ -4,7 +4,7 @@
 // cell it examines so that the window stays responsive. Nothing is allocated.
 #include <array>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

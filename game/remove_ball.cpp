@@ -6,7 +6,7 @@
 // move puts there during the step keeps its cell.
 #include <algorithm>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

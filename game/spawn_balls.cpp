@@ -12,7 +12,7 @@
 // restart text, until the restart.
 #include <random>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 #include "game/color_of.h"
 
 namespace velmoran {

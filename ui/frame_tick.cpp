@@ -2,7 +2,7 @@
 // The frame tick: the keys, the spin of the two window-command symbols, one
 // bounce step of the selected ball, and a message pump at the end of every
 // tick, nested or not.
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

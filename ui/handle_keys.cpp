@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The keyboard poll of every tick: Escape closes, the arrows move the camera
 // sideways while it keeps aiming at the board. Three independent tests.
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

@@ -3,7 +3,7 @@
 // reachable from the selected ball's cell, the ball jumps there, one frame is
 // drawn, its runs are removed, and a move that removed nothing brings a new
 // spawn wave.
-#include "app/main_form.h"
+#include "form/main_form.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {

@@ -4,7 +4,7 @@
 // score stays on show while the new balls grow.
 #include <string>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

@@ -4,7 +4,7 @@
 // moves the selected ball. Every test runs in turn; a name passes at most one.
 #include <string>
 
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/form_host.h"
-#include "app/main_form.h"
+#include "form/form_host.h"
+#include "form/main_form.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {

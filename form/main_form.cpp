@@ -12,7 +12,7 @@
 // set, so no released ball, list or view is touched again and the game state
 // is left as the close found it. FormClose and Close do nothing once the list
 // is gone, so the tear-down runs once and a later close changes nothing.
-#include "app/main_form.h"
+#include "form/main_form.h"
 
 namespace velmoran {
 

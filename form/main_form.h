@@ -2,7 +2,7 @@
 // The main form: it owns the scene components of the stored layout under
 // their names, holds the game's variables and carries every game method. The
 // methods are defined by subsystem: scene/ (geometry), game/ (board state,
-// spawning, runs, reachability), ui/ (pointer, tick, keys) and app/
+// spawning, runs, reachability), ui/ (pointer, tick, keys) and form/
 // (create and close).
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <random>
 
-#include "app/form_host.h"
+#include "form/form_host.h"
 #include "game/board_state.h"
 #include "platform/runtime/ticker.h"
 #include "platform/scene/viewer.h"
