@@ -5,10 +5,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/drag_band.h"
 #include "app/event_routing.h"
 #include "app/hosted_viewer.h"
 #include "platform/runtime/activity.h"
+#include "scene/drag_band.h"
 #include "scene/main_form_layout.h"
 
 namespace velmoran {

@@ -2,7 +2,7 @@
 // The band along the top of the main window's view that drags the window:
 // no object of the scene lies in it as the stored camera sees the scene,
 // whichever way the two window-command symbols have spun.
-#include "app/drag_band.h"
+#include "scene/drag_band.h"
 
 #include <gtest/gtest.h>
 

@@ -9,4 +9,4 @@ if(VELMORAN_PLATFORM STREQUAL linux)
   target_link_libraries(test_render PRIVATE PkgConfig::X11)
 endif()
 # The band that drags the main window, checked against the scene drawn.
-target_sources(test_render PRIVATE ${CMAKE_SOURCE_DIR}/app/drag_band.cpp)
+target_sources(test_render PRIVATE ${CMAKE_SOURCE_DIR}/scene/drag_band.cpp)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/drag_band.h"
+#include "scene/drag_band.h"
 
 namespace velmoran {
 
