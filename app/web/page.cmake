@@ -7,7 +7,7 @@
 # build prints the files' sizes, raw and gzipped.
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(web_dir ${CMAKE_CURRENT_SOURCE_DIR}/web)
-set(subset_fonts ${web_dir}/subset_fonts.py)
+set(subset_fonts ${CMAKE_SOURCE_DIR}/tools/web/subset_fonts.py)
 
 set(font_outputs)
 foreach(font ${VELMORAN_SHIPPED_FONTS})

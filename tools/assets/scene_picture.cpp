@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The shared part of the picture tools.
-#include "assets/scene_picture.h"
+#include "tools/assets/scene_picture.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>

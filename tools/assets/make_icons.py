@@ -6,14 +6,15 @@ into the program), every size the desktop entry and the web page take as
 PNG, the same picture as SVG for any other size, and the Windows icon
 resource (16, 32, 48 and 256 pixels) as ICO.
 
-    python3 assets/make_icons.py      (writes into assets/)
+    python3 tools/assets/make_icons.py      (writes into assets/)
 """
 import math
 import os
 import struct
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+# The pictures go into the repository's assets/ folder.
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 
 # The 16 colours; index 0 is transparent.
 PALETTE = [
@@ -223,17 +224,17 @@ def write_svg(path):
 
 
 def main():
-    write_svg(os.path.join(HERE, 'icon.svg'))
+    write_svg(os.path.join(ASSETS, 'icon.svg'))
     ico = {}
     # Up to 256 pixels for the desktop entry; 192 and 512 for the web page.
     for size in (16, 24, 32, 48, 64, 128, 192, 256, 512):
         rows = draw(size)
-        write_png(rows, os.path.join(HERE, 'icon%d.png' % size))
+        write_png(rows, os.path.join(ASSETS, 'icon%d.png' % size))
         if size in (16, 32):
-            write_xpm(rows, os.path.join(HERE, 'icon%d.xpm' % size), 'velmoran_icon%d' % size)
+            write_xpm(rows, os.path.join(ASSETS, 'icon%d.xpm' % size), 'velmoran_icon%d' % size)
         if size in (16, 32, 48, 256):
             ico[size] = rows
-    write_ico(ico, os.path.join(HERE, 'velmoran.ico'))
+    write_ico(ico, os.path.join(ASSETS, 'velmoran.ico'))
 
 
 if __name__ == '__main__':

@@ -5,17 +5,17 @@
 // times larger than the picture and averaged down, then written as the
 // baseline JFIF stream the splash window decodes. Regenerate assets/splash.jpg:
 //   cmake --build build --target velmoran_render_splash
-//   SDL_VIDEODRIVER=offscreen build/assets/velmoran_render_splash assets/splash.jpg
-// (or under an X server: tests/with_xvfb.sh build/assets/velmoran_render_splash assets/splash.jpg)
-// SDL.h names the entry point for systems that start a program elsewhere.
+//   SDL_VIDEODRIVER=offscreen build/tools/assets/velmoran_render_splash assets/splash.jpg
+// (or under an X server: tests/with_xvfb.sh build/tools/assets/velmoran_render_splash
+// assets/splash.jpg) SDL.h names the entry point for systems that start a program elsewhere.
 #include <SDL.h>
 
 #include <string>
 #include <vector>
 
-#include "assets/scene_picture.h"
 #include "platform/image/jpeg_codec.h"
 #include "scene/main_form_layout.h"
+#include "tools/assets/scene_picture.h"
 
 namespace velmoran {
 namespace {

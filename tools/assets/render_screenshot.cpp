@@ -4,7 +4,7 @@
 // in progress (a selected ball in mid-bounce, a score, the window commands).
 // Regenerate assets/screenshot.jpg after a change to the scene's look:
 //   cmake --build build --target velmoran_render_screenshot
-//   tests/with_xvfb.sh build/assets/velmoran_render_screenshot assets/screenshot.jpg
+//   tests/with_xvfb.sh build/tools/assets/velmoran_render_screenshot assets/screenshot.jpg
 // (or without an X server: SDL_VIDEODRIVER=offscreen build/assets/...)
 // SDL.h names the entry point for systems that start a program elsewhere.
 #include <SDL.h>
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/scene_picture.h"
 #include "game/board_state.h"
 #include "platform/image/jpeg_codec.h"
 #include "scene/main_form_layout.h"
+#include "tools/assets/scene_picture.h"
 
 namespace velmoran {
 namespace {
