@@ -20,13 +20,13 @@
 namespace velmoran {
 namespace {
 
-// Draws one frame of `layout` at `width` x `height` on a hidden window and
-// returns it as RGBA rows from the bottom.
+// Draws one frame of `layout` at `width` x `height` on a window of its own and
+// returns it as RGBA rows from the bottom. The window is shown: the viewer
+// draws nothing into a window that cannot be seen.
 std::vector<uint8_t> DrawFrame(const MainFormLayout& layout, int width, int height) {
   SetGlViewerAttributes();
   SDL_Window* window =
-      SDL_CreateWindow("picture", 0, 0, width, height,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+      SDL_CreateWindow("picture", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS);
   if (window == nullptr) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
   std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
   try {
