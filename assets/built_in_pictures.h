@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pictures built into the program, so that nothing is looked up on disk:
 // the splash picture as its JPEG stream and the icon, drawn as XPM, in the
-// two sizes the window carries. All are made by the tools beside this file.
+// two sizes the window carries. All are made by the tools in tools/assets/.
 #pragma once
 
 #include <cstddef>
