@@ -24,8 +24,8 @@ enum class MouseButton { kLeft, kMiddle, kRight, kOther };
 using ShiftState = unsigned;
 
 // The close action that FormClose may change; the game leaves it at hide,
-// which for the main form ends the application.
-enum class CloseAction { kNone, kHide, kFree, kMinimize };
+// which for the main form ends the application, and meets no other.
+enum class CloseAction { kHide };
 
 // Every method runs on the message-loop thread. Methods that take frame
 // steps or pump messages (SpawnBalls, CheckRuns, RemoveBall, PathExists,

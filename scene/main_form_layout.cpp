@@ -73,14 +73,12 @@ void LoadLight(MainFormLayout& l) {
   l.GLLightSource1 = AddNamed<PointLight>(*l.GLScene1, "GLLightSource1");
   l.GLLightSource1->SetPosition({1.0f, 8.0f, 10.0f});
   l.GLLightSource1->SetConstAttenuation(1.0f);
-  l.GLLightSource1->SetSpotCutOff(180.0f);
 }
 
 void LoadBoard(MainFormLayout& l) {
   l.Cube1 = AddNamed<Box>(*l.GLScene1, "Cube1");
   l.Cube1->SetCubeSize({15.0f, 1.0f, 15.0f});
   l.Cube1->SetAmbient({0.658823549747467f, 0.7921568751335144f, 1.0f, 1.0f});
-  l.Cube1->SetBackAmbient({0.1921568661928177f, 0.20000000298023224f, 0.20000000298023224f, 1.0f});
 
   l.GLCamera1 = AddNamed<Camera>(*l.Cube1, "GLCamera1");
   l.GLCamera1->SetPosition({0.0f, 11.0f, 13.0f});

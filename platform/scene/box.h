@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A box centred on its position, all six faces drawn with outward normals.
+// A box centred on its position, all six faces drawn with outward normals;
+// their back faces are culled, so a box has no back colour.
 #pragma once
 
 #include "platform/scene/scene_object.h"
@@ -16,16 +17,9 @@ class Box : public SceneObject {
     cube_size_ = size;
     Touch();
   }
-  // Back faces are culled, so this colour never shows; it is kept as stored.
-  const Color4& BackAmbient() const { return back_ambient_; }
-  void SetBackAmbient(const Color4& c) {
-    back_ambient_ = c;
-    Touch();
-  }
 
  private:
   Vec3 cube_size_{1.0f, 1.0f, 1.0f};
-  Color4 back_ambient_{0.2f, 0.2f, 0.2f, 1.0f};
 };
 
 }  // namespace velmoran

@@ -2,9 +2,8 @@
 // The helper processes that SDL starts for a message box end with the
 // program: on X11 SDL draws the box in a forked copy of the program, on
 // Wayland it runs zenity. Killed while its box waits, the program must leave
-// nothing on the screen. One file per system: Linux
-// (helper_processes_linux.cpp), Windows (helper_processes_windows.cpp), the
-// web (helper_processes_web.cpp).
+// nothing on the screen. Linux has its own file (helper_processes_linux.cpp);
+// the systems with nothing to end share helper_processes_default.cpp.
 #pragma once
 
 namespace velmoran {

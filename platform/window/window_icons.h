@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The icons a window carries beyond SDL's: SDL 2 gives a window a single
-// icon picture, while the systems take one per size. One file per system:
-// X11 on Linux (window_icons_linux.cpp), Windows (window_icons_windows.cpp),
-// none on the web (window_icons_web.cpp), where the page has its icon.
+// icon picture, while the systems take one per size. X11 on Linux
+// (window_icons_linux.cpp), Windows (window_icons_windows.cpp), none
+// elsewhere (window_icons_default.cpp): on the web the page has its icon.
 #pragma once
 
 #include <SDL.h>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// This system's C library has no trim threshold to set.
+// Where the C library has no trim threshold to set (Windows, the web): the
+// heap stays as the library keeps it.
 #include "platform/render/heap_tuning.h"
 
 namespace velmoran {

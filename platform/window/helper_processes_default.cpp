@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Windows shows a message box in the program's own process: nothing to end.
+// Where a message box starts no process (Windows shows it in the program's
+// own process, a web page starts none): nothing to end.
 #include "platform/window/helper_processes.h"
 
 namespace velmoran {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Icons on a web page: the page names its icon itself (its favicon), and a
-// canvas carries none.
+// Where the system takes no icons from a window beyond SDL's (a web page
+// names its icon itself, its favicon, and a canvas carries none): nothing to
+// offer.
 #include "platform/window/window_icons.h"
 
 namespace velmoran {
