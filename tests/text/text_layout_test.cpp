@@ -31,7 +31,7 @@ float EndOf(const GlyphSet& set, const TextLayout& layout) {
   return last.x + set.Glyph(last.code).advance * layout.scale;
 }
 
-TEST(TextLayout, TheTallestGlyphOfEveryGameTextReachesTheTextHeight) {
+TEST(TextLayout, EveryGameTextReachesTheTextHeightWithItsGlyphsInOrder) {
   GlyphCache cache;
   for (const GameText& row : GameTexts()) {
     SCOPED_TRACE(row.object + " \"" + row.text + "\"");
@@ -39,15 +39,7 @@ TEST(TextLayout, TheTallestGlyphOfEveryGameTextReachesTheTextHeight) {
     const TextLayout layout = LayOutText(set, row.text, row.adjust, kHeight);
     ASSERT_EQ(layout.glyphs.size(), row.text.size());
     EXPECT_FLOAT_EQ(TopOfLayout(set, layout), kHeight);
-  }
-}
-
-TEST(TextLayout, GlyphsStandLeftToRightWithinTheWidth) {
-  GlyphCache cache;
-  for (const GameText& row : GameTexts()) {
-    SCOPED_TRACE(row.object + " \"" + row.text + "\"");
-    const GlyphSet& set = cache.Get(row.key);
-    const TextLayout layout = LayOutText(set, row.text, row.adjust, kHeight);
+    // Left to right, from the first glyph's edge to the last one's advance.
     EXPECT_GT(layout.width, 0.0f);
     for (size_t i = 1; i < layout.glyphs.size(); ++i) {
       EXPECT_GT(layout.glyphs[i].x, layout.glyphs[i - 1].x) << "glyph " << i;
