@@ -12,6 +12,7 @@
 #   make web           the web page, in $(WEB_BUILD)/page (index.html)
 #   make test-web      the web build's tests alone, under node and Chromium
 #   make bench-web     the page's figures in headless Chromium
+#   make tidy          clang-tidy's bug-prone checks over the Windows and web sources
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
@@ -27,7 +28,8 @@ endif
 export VELMORAN_BUILD_STARTED
 
 .PHONY: setup configure build game run test test-linux test-linux-unprivileged test-sanitize \
-	package bench soak clean windows-build windows test-windows web test-web bench-web
+	package bench soak clean windows-configure windows-build windows test-windows web-configure web \
+	test-web bench-web tidy
 
 setup:
 	bash tools/setup.sh test
@@ -92,13 +94,16 @@ package:
 # Cross-built with mingw-w64 against the Windows libraries that
 # tools/deps/build.sh makes from Debian's sources (reused while complete).
 # A new prefix means a fresh cache: what CMake found in the old one is gone.
-windows-build: setup
+# The compile commands are kept for make tidy.
+windows-configure: setup
 	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh windows | tail -n 1) && \
 	used=$$(cat $(WINDOWS_BUILD)/deps-prefix 2>/dev/null || true) && \
 	cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WINDOWS_BUILD) \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORAN_DEPS_PREFIX="$$prefix" \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON && \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON && \
 	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix
+
+windows-build: windows-configure
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 windows: windows-build
@@ -111,12 +116,15 @@ test-windows: windows-build
 
 # The page, against the web libraries that tools/deps/build.sh makes from
 # Debian's sources (reused while complete). A new prefix means a fresh cache.
-web: setup
+web-configure: setup
 	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh web | tail -n 1) && \
 	used=$$(cat $(WEB_BUILD)/deps-prefix 2>/dev/null || true) && \
 	emcmake cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WEB_BUILD) \
-		-DVELMORAN_DEPS_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMORAN_TESTS=ON && \
+		-DVELMORAN_DEPS_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DVELMORAN_TESTS=ON \
+		-DCMAKE_EXPORT_COMPILE_COMMANDS=ON && \
 	echo "$$prefix" >$(WEB_BUILD)/deps-prefix
+
+web: web-configure
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The headless suites under node, the page in headless Chromium.
@@ -126,6 +134,13 @@ test-web: web
 # The first picture, the idle tick rate and Chromium's processor use.
 bench-web: web
 	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))/page
+
+# clang-tidy's bug-prone and analyzer checks over the sources that only the
+# Windows and web builds compile, with those builds' flags and headers (the
+# configured builds suffice; nothing is compiled). Not part of make test.
+tidy: windows-configure web-configure
+	bash tools/tidy_cross.sh $(WINDOWS_BUILD) windows
+	bash tools/tidy_cross.sh $(WEB_BUILD) web
 
 bench: build
 	bash tools/run_benchmarks.sh $(BUILD)

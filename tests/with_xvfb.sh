@@ -3,7 +3,9 @@
 # Runs a command under a private Xvfb of its own (a free display chosen by
 # Xvfb itself), with Mesa's software renderer, and stops the server after.
 #   with_xvfb.sh [--wm] COMMAND [ARGS...]
-# --wm also starts openbox, for tests that need a window manager.
+# --wm also starts openbox, for tests that need a window manager, and waits
+# until it manages the screen; VELMORAN_WINDOW_MANAGER then tells the tests
+# that one runs.
 set -euo pipefail
 
 wm=0
@@ -32,6 +34,17 @@ export SDL_VIDEODRIVER=x11
 if [ "$wm" -eq 1 ]; then
   openbox >"$dir/wm.log" 2>&1 &
   wm_pid=$!
-  sleep 0.5
+  # Ready once it owns the screen's WM_S0 selection (tests/wm_ready.py).
+  for _ in $(seq 600); do
+    seen=$(python3 "$(dirname "$0")/wm_ready.py") && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -n "${seen:-}" ]; then
+    cat "$dir/wm.log" >&2
+    echo "with_xvfb: openbox never managed the screen; last seen: $seen" >&2
+    exit 1
+  fi
+  export VELMORAN_WINDOW_MANAGER=openbox
 fi
 "$@"

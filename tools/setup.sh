@@ -24,7 +24,7 @@ run_packages=(
 package_packages=(file)
 
 test_packages=(
-  clang-format
+  clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox python3 valgrind
   # Wayland: a headless compositor, its screenshots and its tree read as JSON, the

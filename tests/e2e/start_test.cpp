@@ -221,7 +221,11 @@ TEST(Start, AFailedFirstFrameIsReportedOnceAndSigtermEndsItWithItsBox) {
 // Minimizing needs a window manager; a bare X server leaves the window be.
 TEST(Start, TheMinimizeSymbolIconifiesTheWindow) {
   XWatch x;
-  if (!x.HasWindowManager()) GTEST_SKIP() << "no window manager to iconify the window";
+  if (!x.HasWindowManager()) {
+    ASSERT_EQ(std::getenv("VELMORAN_WINDOW_MANAGER"), nullptr)
+        << "the window manager started for the test is not there";
+    GTEST_SKIP() << "no window manager to iconify the window";
+  }
   GameProcess game(kBinary);
   Window main = 0;
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));

@@ -43,7 +43,11 @@ bool SelectAndSeeBounce(XWatch& x, Window main, const BallSeen& ball) {
 
 TEST(WindowDrag, ClicksOnTheTopBandMoveNothingDragsMoveTheWindowAndNothingFollowsAfter) {
   XWatch x;
-  if (!x.HasWindowManager()) GTEST_SKIP() << "no window manager to move the window";
+  if (!x.HasWindowManager()) {
+    ASSERT_EQ(std::getenv("VELMORAN_WINDOW_MANAGER"), nullptr)
+        << "the window manager started for the test is not there";
+    GTEST_SKIP() << "no window manager to move the window";
+  }
   GameProcess game(kBinary);
   Window main = 0;
   ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit));

@@ -9,7 +9,6 @@ is theirs.
 
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -59,17 +58,11 @@ def allocated_by_us(block):
 class MemcheckTest(unittest.TestCase):
     def test_a_move_and_the_close_under_memcheck(self):
         log_path = os.path.join(tempfile.mkdtemp(), "memcheck.log")
-        process = subprocess.Popen([
+        status = player.session_status([
             "valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
             "--num-callers=40", "--fullpath-after=",
-            "--suppressions=" + os.path.join(HERE, "system.supp"), "--log-file=" + log_path, BINARY])
-        try:
-            player.play_a_move_and_escape(START_LIMIT, STEP_LIMIT)
-            status = process.wait(timeout=STEP_LIMIT)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+            "--suppressions=" + os.path.join(HERE, "system.supp"), "--log-file=" + log_path, BINARY],
+            START_LIMIT, STEP_LIMIT)
         with open(log_path) as f:
             log = f.read()
         blocks = error_blocks(log)

@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
-"""A player at the screen: finds the game's window under X, reads the board
-from screenshots and clicks as a person would (xdotool, ImageMagick import).
+"""A player at the screen, shared by every test that plays the game from its
+pictures (tests/play, tests/memcheck, tests/sanitizer, tests/web): reads the
+board from screenshots, chooses a move and clicks it as a person would, and
+waits for what it shows. The screen is the only difference between them: a
+window under X (Window: xdotool, ImageMagick import here) or the page in
+Chromium (tests/web), anything with shot() and click(point).
 
 Knows only what a player sees: where the cells lie in the picture (from the
 camera's stored view) and which colours the balls have."""
 
 import colorsys
 import math
-import os
 import re
 import subprocess
 import time
@@ -143,7 +146,7 @@ class Window:
         values = dict(re.findall(r"(\w+)=(\d+)", out))
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def screenshot(self):
+    def shot(self):
         """The window's pixels as (width, height, bytes of RGB)."""
         data = subprocess.run(["import", "-window", self.id, "-depth", "8", "ppm:-"],
                               check=True, capture_output=True).stdout
@@ -151,8 +154,9 @@ class Window:
         w, h = int(header.group(1)), int(header.group(2))
         return w, h, data[header.end():]
 
-    def click(self, x, y, button=1):
-        run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", str(button))
+    def click(self, point):
+        x, y = point
+        run("xdotool", "mousemove", "--window", self.id, str(x), str(y), "click", "1")
 
 
 def pixel(shot, x, y):
@@ -207,29 +211,129 @@ def reachable(board, source):
     return seen
 
 
-def wait_for(condition, limit, what):
-    """The first true value of condition(), asked every 0.2 s; raises once
-    `limit` seconds have passed without one."""
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError("gave up waiting for %s" % what)
+def first_neighbour_move(board):
+    """The first ball, in cell order, with a free cell beside it, and that cell."""
+    return next((c, n) for c in sorted(board) for n in sorted(reachable(board, c))
+                if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+
+
+# World distance by which the line of sight to a click point must pass every
+# ball: the pick square reaches a pixel (about 0.05) beyond the cursor.
+CLICK_CLEARANCE = 0.12
+
+
+def choose_move(rng, board, options):
+    """A move of `options` whose click point stays clear of every ball, the
+    selected one over its whole bounce, so that the click lands on the board;
+    when there is none, the clearest."""
+    view = {n: board_point(*n, board)[1] for n in {n for _, n in options}}
+    pool = [o for o in options if view[o[1]] > CLICK_CLEARANCE]
+    rng.shuffle(pool)
+    best, best_view = None, float("-inf")
+    for source, target in pool + sorted(options, key=lambda o: -view[o[1]]):
+        clearance = board_point(*target, board, bouncing=source)[1]
+        if clearance > CLICK_CLEARANCE:
+            return source, target
+        if clearance > best_view:
+            best, best_view = (source, target), clearance
+    return best
+
+
+SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
+
+
+class Player:
+    """Plays on `screen` (shot() and click(point)) from what its pictures show."""
+
+    def __init__(self, screen):
+        self.screen = screen
+
+    def first_shot_where(self, condition, limit, pause=0.0):
+        """(whether one met `condition`, the last screenshot): screenshots
+        taken as fast as they come (or `pause` seconds apart) until one
+        meets it or `limit` seconds have passed."""
+        deadline = time.monotonic() + limit
+        shot = None
+        while time.monotonic() < deadline:
+            shot = self.screen.shot()
+            if condition(shot):
+                return True, shot
+            time.sleep(pause)
+        return False, shot
+
+    def first_board_where(self, condition, limit=10.0, pause=0.0):
+        """The first board read that meets `condition`; None when none did
+        within `limit` seconds."""
+        met, shot = self.first_shot_where(lambda s: condition(read_board(s)), limit, pause)
+        return read_board(shot) if met else None
+
+    def settled_board(self, free_cells=97, limit=60.0, ignored=()):
+        """The board once balls have stopped appearing and vanishing, read
+        without the `ignored` cells (those a bouncing ball keeps covering and
+        uncovering). A wave looks for free cells at random, one try per
+        frame: on a nearly full board a ball can take a long while to
+        appear. On giving up, says which cells kept changing."""
+        settle = SETTLE_SECONDS + 3.0 * (100.0 / max(free_cells - 3, 1)) / 60.0
+        deadline = time.monotonic() + limit
+        last, since, changes = None, time.monotonic(), {}
+        while time.monotonic() < deadline:
+            board = {c: v for c, v in read_board(self.screen.shot()).items() if c not in ignored}
+            if board != last:
+                for cell in set(board) | set(last or {}):
+                    if last is not None and board.get(cell) != last.get(cell):
+                        changes[cell] = changes.get(cell, 0) + 1
+                last, since = board, time.monotonic()
+            elif time.monotonic() - since >= settle:
+                return board
+            time.sleep(0.05)
+        raise AssertionError("the board never settled: changes per cell %s, last read %s"
+                             % (sorted(changes.items(), key=lambda kv: -kv[1]), last))
+
+    def click_move(self, board, source, target, press=None):
+        """Selects `source` and clicks `target` (or `press`es them: taps,
+        say) at the point of the cell that the balls, the selected one at
+        every height of its bounce, hide least. The clicks are taken in
+        order, so the second finds the ball selected."""
+        press = press or self.screen.click
+        press(ball_pixel(*source))
+        press(board_pixel(*target, board, bouncing=source))
+
+    def jumped(self, board, source, target, limit=10.0, pause=0.0):
+        """The frame of the jump of the move `source` -> `target` on `board`:
+        the first board that shows the ball on its target, or a run removed
+        with it (the old cell empty and at least five balls gone); None when
+        none did within `limit` seconds."""
+        return self.first_board_where(
+            lambda b: b.get(target) == board[source] or
+            (source not in b and len(b) <= len(board) - 5), limit, pause)
 
 
 def play_a_move_and_escape(start_limit, step_limit):
-    """A short session: the first three balls, one of them moved to a free
-    neighbour (waiting until it shows there), then Escape."""
-    window = Window.find("Velmoran", timeout=start_limit)
-    board = wait_for(lambda: (lambda b: b if len(b) == 3 else None)(
-        read_board(window.screenshot())), start_limit, "the first three balls")
-    source, target = next((c, n) for c in sorted(board) for n in sorted(reachable(board, c))
-                          if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
-    window.click(*ball_pixel(*source))
-    window.click(*board_pixel(*target, board, bouncing=source))
-    wait_for(lambda: read_board(window.screenshot()).get(target) == board[source],
-             step_limit, "the ball on %s" % (target,))
+    """A short session in the game's window: the first three balls, one of
+    them moved to a free neighbour (waiting until it shows there), then
+    Escape. The pictures are taken a fifth of a second apart: the game may
+    run many times slower (under memcheck, say)."""
+    player = Player(Window.find("Velmoran", timeout=start_limit))
+    board = player.first_board_where(lambda b: len(b) == 3, start_limit, pause=0.2)
+    if board is None:
+        raise AssertionError("gave up waiting for the first three balls")
+    source, target = first_neighbour_move(board)
+    player.click_move(board, source, target)
+    if player.jumped(board, source, target, step_limit, pause=0.2) is None:
+        raise AssertionError("gave up waiting for the ball on %s" % (target,))
     # The keys count while the window has the focus: the pointer is on it.
     subprocess.run(["xdotool", "key", "--clearmodifiers", "Escape"], check=True)
+
+
+def session_status(command, start_limit, step_limit, **popen_arguments):
+    """Starts `command` (the game, under a tool perhaps), plays a move in its
+    window and presses Escape (play_a_move_and_escape); the exit status.
+    Whatever fails, the process does not outlive the session."""
+    process = subprocess.Popen(command, **popen_arguments)
+    try:
+        play_a_move_and_escape(start_limit, step_limit)
+        return process.wait(timeout=step_limit)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()

@@ -8,7 +8,6 @@ leaks.supp).
     session_test.py VELMORAN_BINARY LEAKS_SUPP"""
 
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -34,14 +33,8 @@ class SanitizedSessionTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as scratch:
             errors_path = os.path.join(scratch, "stderr")
             with open(errors_path, "w") as errors:
-                process = subprocess.Popen([BINARY], env=environment, stderr=errors)
-            try:
-                player.play_a_move_and_escape(START_LIMIT, STEP_LIMIT)
-                status = process.wait(timeout=STEP_LIMIT)
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
+                status = player.session_status([BINARY], START_LIMIT, STEP_LIMIT,
+                                               env=environment, stderr=errors)
             with open(errors_path) as f:
                 errors = f.read()
         print(errors, end="")

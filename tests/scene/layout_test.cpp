@@ -7,7 +7,7 @@
 namespace velmoran {
 namespace {
 
-TEST(LineGrid, BoardGridHasElevenLinesEachWayOnTheTopFaceEdges) {
+TEST(BoardGrid, HasElevenLinesEachWayOnTheTopFaceEdges) {
   MainFormLayout layout = LoadMainFormLayout();
   const auto& segments = layout.XYZGrid1->Segments();
   ASSERT_EQ(segments.size(), 22u);

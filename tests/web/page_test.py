@@ -31,7 +31,6 @@ SPLASH_JPEG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..
 BACKGROUND = (58, 110, 165)
 SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
 END_TEXT = "The game has ended."
-SETTLE_SECONDS = 0.6  # the board must look the same for this long to count as settled
 BAND_HEIGHT = 60  # the top band: the caption, the score and the spinning symbols
 MARGIN = 8  # the page's margin round the view and its controls, in CSS pixels
 
@@ -253,28 +252,21 @@ class PageTest(unittest.TestCase):
             print("\nthe page's console:\n" + "\n".join(self.browser.ask(console=True)))
         self.browser.close()
 
+    @property
+    def player(self):
+        """A player at the page, as the desktop tests have at the window."""
+        return player.Player(self.browser)
+
     def first_shot_where(self, condition, what, timeout=30.0):
         """The first screenshot that meets `condition`, taken as fast as they
         come; fails saying what the last one showed."""
-        deadline = time.monotonic() + timeout
-        shot = None
-        while time.monotonic() < deadline:
-            shot = self.browser.shot()
-            if condition(shot):
-                return shot
-        self.fail("the view never showed %s; last seen: %s" % (what, describe(shot)))
+        met, shot = self.player.first_shot_where(condition, timeout)
+        if not met:
+            self.fail("the view never showed %s; last seen: %s" % (what, describe(shot)))
+        return shot
 
-    def settled_board(self, timeout=30.0):
-        """The board once it has looked the same for SETTLE_SECONDS."""
-        deadline = time.monotonic() + timeout
-        last, since = None, time.monotonic()
-        while time.monotonic() < deadline:
-            board = player.read_board(self.browser.shot())
-            if board != last:
-                last, since = board, time.monotonic()
-            elif time.monotonic() - since >= SETTLE_SECONDS:
-                return board
-        self.fail("the board never settled; last seen: %s" % last)
+    def settled_board(self):
+        return self.player.settled_board(limit=30.0)
 
     def look_until(self, condition, what, timeout=30.0):
         deadline = time.monotonic() + timeout
@@ -297,15 +289,12 @@ class PageTest(unittest.TestCase):
     def move_to_a_free_neighbour(self, board, press=None):
         """Moves a ball to a free neighbouring cell, by clicks or by `press`
         (taps, say); the board after the three new balls have grown."""
-        press = press or self.browser.click
-        source, target = next((c, n) for c in sorted(board)
-                              for n in sorted(player.reachable(board, c))
-                              if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
-        press(player.ball_pixel(*source))
-        press(player.board_pixel(*target, board))
-        self.first_shot_where(lambda s: player.read_board(s).get(target) == board[source]
-                              and source not in player.read_board(s),
-                              "the ball from %s on %s" % (source, target))
+        source, target = player.first_neighbour_move(board)
+        self.player.click_move(board, source, target, press)
+        jumped = self.player.jumped(board, source, target, limit=30.0)
+        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s"
+                             % (source, target, describe(self.browser.shot())))
+        self.assertNotIn(source, jumped)
         # The wave grows its balls one after the other, a tick per step.
         self.first_shot_where(lambda s: len(player.read_board(s)) == 6, "six balls")
         after = self.settled_board()
