@@ -38,13 +38,13 @@ check() {
 # then "=> " and the entries wanted, each as URI suite signed-by, ';'
 # between.
 sources_case() {
-  local name=$1 spec=$2 etc=$scratch/etc-$RANDOM want got
+  local name=$1 case_text=$2 etc=$scratch/etc-$RANDOM want got
   mkdir -p "$etc/sources.list.d"
   awk -v etc="$etc" '
     /^== / { file = etc "/" $2; printf "" > file; next }
     /^=> / { exit }
-    { print > file }' <<<"$spec"
-  want=$(sed -n 's/^=> //p' <<<"$spec" | tr ';' '\n' | sed 's/^ *//')
+    { print > file }' <<<"$case_text"
+  want=$(sed -n 's/^=> //p' <<<"$case_text" | tr ';' '\n' | sed 's/^ *//')
   got=$(deps_debian_sources bookworm "$etc" | awk '
     /^URIs:/ { uri = $2 } /^Suites:/ { suite = $2 } /^Signed-By:/ { signed = $2 }
     /^$/ { print uri, suite, (signed == "" ? "-" : signed); uri = suite = signed = "" }')
