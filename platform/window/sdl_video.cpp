@@ -30,6 +30,11 @@ bool DriverAsked() {
 
 }  // namespace
 
+bool VideoDriverIs(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr && SDL_strcmp(driver, name) == 0;
+}
+
 SdlVideo::SdlVideo() {
   // The report of a failed start-up may need a helper process: it goes when
   // the program goes.
@@ -59,7 +64,7 @@ SdlVideo::SdlVideo() {
   // second context at start-up for the splash alone. Elsewhere (Wayland)
   // the renderer is the only way SDL has, so it stays; it scales the
   // surface smoothly to a high-density window's pixels.
-  if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) {
+  if (VideoDriverIs("x11")) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -14,6 +14,10 @@ class VideoSystemUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether SDL's running video driver is `name` ("x11", "wayland", ...);
+// false before SDL video has started.
+bool VideoDriverIs(const char* name);
+
 class SdlVideo {
  public:
   // Starts SDL video and events; SIGINT, SIGTERM and SIGHUP become SDL's

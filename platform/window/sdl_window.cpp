@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/window/image_surface.h"
+#include "platform/window/sdl_video.h"
 #include "platform/window/window_icons.h"
 
 namespace velmoran {
@@ -16,8 +17,7 @@ namespace {
 // scales it to the window's pixels. Elsewhere the flag stays with the
 // windows that ask for it (the OpenGL view).
 std::uint32_t DensityFlags() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && SDL_strcmp(driver, "wayland") == 0 ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+  return VideoDriverIs("wayland") ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
 }
 
 }  // namespace

@@ -3,17 +3,11 @@
 // maximum size only when asked after the window is shown, and takes any
 // size a compositor configures, even for a window that cannot be resized.
 // X11 window managers have SDL's size hints from the start.
-#include <cstring>
-
+#include "platform/window/sdl_video.h"
 #include "platform/window/window_size_hold.h"
 
 namespace velmoran {
 namespace {
-
-bool OnWayland() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && std::strcmp(driver, "wayland") == 0;
-}
 
 // A window whose minimum and maximum size are one size goes back to it
 // whenever a compositor has resized it: its view keeps the layout's look
@@ -39,7 +33,7 @@ int PutBackTheHeldSize(void* /*data*/, SDL_Event* event) {
 }  // namespace
 
 void HoldWindowSize(SDL_Window* window) {
-  if (!OnWayland()) return;
+  if (!VideoDriverIs("wayland")) return;
   int width = 0, height = 0;
   SDL_GetWindowSize(window, &width, &height);
   SDL_SetWindowMinimumSize(window, width, height);
