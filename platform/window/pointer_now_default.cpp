@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// SDL asks Windows for the cursor and the buttons at the moment of the call.
+// Where SDL's own answer is the window system's at the moment of the call
+// (Windows asks it then; a page knows the pointer from the browser's events
+// alone, as SDL does), there is nothing more to ask.
 #include "platform/window/pointer_now.h"
 
 namespace velmoran {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A page is not installed: nothing looks for a running mark.
+// Where nothing looks for a running game (a page is not installed; Linux's
+// package tools replace files in use without harm), no mark.
 #include "platform/runtime/running_mark.h"
 
 namespace velmoran {

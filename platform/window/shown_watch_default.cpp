@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's canvas: SDL's flags follow what the game asked for.
+// Where the window system reports a minimized or hidden window to SDL
+// (Windows, the page's canvas), SDL's flags tell.
 #include "platform/window/shown_watch.h"
 
 namespace velmoran {

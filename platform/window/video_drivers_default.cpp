@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The web: SDL has one video driver there, nothing to narrow.
+// Where SDL has one video driver (Windows, the web), there is nothing to
+// narrow.
 #include "platform/window/video_drivers.h"
 
 namespace velmoran {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A web page has no terminal to hang up.
+// Where no terminal hangs up on the program (Windows' window programs, a web
+// page), there is nothing to do.
 #include "platform/window/hang_up.h"
 
 namespace velmoran {
