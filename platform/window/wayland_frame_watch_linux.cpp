@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Frame callbacks on the window's own Wayland surface. They go to an event
-// queue of this watch's own, so that SDL's dispatch never runs them, and the
-// watch reads what has arrived without waiting whenever it is asked.
+// queue of this watch's own (wayland_event_queue.h), read without waiting
+// whenever the watch is asked.
 #include <SDL_syswm.h>
-#include <poll.h>
 #include <wayland-client.h>
 
 #include <chrono>
 
 #include "platform/runtime/sdl_event_source.h"
+#include "platform/window/wayland_event_queue.h"
 #include "platform/window/wayland_frame_watch.h"
 
 namespace velmoran {
@@ -49,7 +49,7 @@ class WaylandFrameWatch final : public ShownWatch {
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
       return false;
     }
-    ReadArrived();
+    DispatchArrived(display_, queue_);
     return callback_ == nullptr || Clock::now() - requested_ <= patience_;
   }
 
@@ -103,23 +103,6 @@ class WaylandFrameWatch final : public ShownWatch {
     if (callback_ == nullptr) return;
     wl_callback_destroy(callback_);
     callback_ = nullptr;
-  }
-
-  // Runs the callbacks that have arrived, reading the connection without
-  // waiting; SDL finds whatever else was read in its own queue. A broken
-  // connection reads nothing more: SDL reports it.
-  void ReadArrived() {
-    while (wl_display_prepare_read_queue(display_, queue_) != 0) {
-      if (wl_display_dispatch_queue_pending(display_, queue_) < 0) return;
-    }
-    wl_display_flush(display_);
-    pollfd readable{wl_display_get_fd(display_), POLLIN, 0};
-    if (poll(&readable, 1, 0) > 0) {
-      wl_display_read_events(display_);
-    } else {
-      wl_display_cancel_read(display_);
-    }
-    wl_display_dispatch_queue_pending(display_, queue_);
   }
 
   SDL_Window* window_;
