@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Frame callbacks on the window's own Wayland surface. They go to an event
-// queue of this watch's own (wayland_event_queue.h), read without waiting
+// queue of this watch's own (wayland_connection.h), read without waiting
 // whenever the watch is asked.
-#include <SDL_syswm.h>
 #include <wayland-client.h>
 
 #include <chrono>
 
 #include "platform/runtime/sdl_event_source.h"
-#include "platform/window/wayland_event_queue.h"
+#include "platform/window/wayland_connection.h"
 #include "platform/window/wayland_frame_watch.h"
 
 namespace velmoran {
@@ -118,12 +117,9 @@ class WaylandFrameWatch final : public ShownWatch {
 }  // namespace
 
 std::unique_ptr<ShownWatch> MakeWaylandFrameWatch(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WAYLAND) {
-    return nullptr;
-  }
-  return std::make_unique<WaylandFrameWatch>(window, info.info.wl.display, info.info.wl.surface);
+  WaylandWindow wayland;
+  if (!FindWaylandWindow(window, &wayland)) return nullptr;
+  return std::make_unique<WaylandFrameWatch>(window, wayland.display, wayland.surface);
 }
 
 }  // namespace velmoran

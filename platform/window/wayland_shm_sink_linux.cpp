@@ -4,8 +4,7 @@
 // remembers the rectangles it missed while others were shown (an age of
 // its own): a present copies into a free buffer what changed in this frame
 // and what that buffer missed, nothing more. The releases arrive on an
-// event queue of the sink's own (wayland_event_queue.h).
-#include <SDL_syswm.h>
+// event queue of the sink's own (wayland_connection.h).
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -17,7 +16,7 @@
 #include <cstring>
 
 #include "platform/window/frame_readback.h"
-#include "platform/window/wayland_event_queue.h"
+#include "platform/window/wayland_connection.h"
 #include "platform/window/wayland_shm_sink.h"
 
 namespace velmoran {
@@ -225,13 +224,10 @@ wl_shm* BindShm(wl_display* display, wl_event_queue* queue) {
 }  // namespace
 
 std::unique_ptr<KeptFrameSink> MakeWaylandShmSink(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WAYLAND) {
-    return nullptr;
-  }
-  wl_display* display = info.info.wl.display;
-  wl_surface* surface = info.info.wl.surface;
+  WaylandWindow wayland;
+  if (!FindWaylandWindow(window, &wayland)) return nullptr;
+  wl_display* display = wayland.display;
+  wl_surface* surface = wayland.surface;
   // Damage in buffer pixels came with version 4 of the surface.
   if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface)) <
       WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {

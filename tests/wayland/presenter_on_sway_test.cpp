@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gl_window.h"
 #include "platform/window/frame_presenter.h"
@@ -86,7 +87,8 @@ class WaylandPresenters : public ::testing::TestWithParam<Case> {
       script_->Viewer().Paint();
       int width = 0, height = 0;
       SDL_GL_GetDrawableSize(window_->window(), &width, &height);
-      const SwayWindow* found = Named(SwayWindows(), kTitle);
+      const std::vector<SwayWindow> windows = SwayWindows();
+      const SwayWindow* found = Named(windows, kTitle);
       if (found == nullptr) return false;
       rect_ = found->rect;
       seen = std::to_string(rect_.width) + " x " + std::to_string(rect_.height) +

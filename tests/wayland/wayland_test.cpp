@@ -227,7 +227,8 @@ TEST(Wayland, SplashBoardMoveDragCameraTileAndEscape) {
   SwayRect tile;
   EXPECT_TRUE(Poll(
       [&] {
-        const SwayWindow* tiled = Named(SwayWindows(), "Velmoran");
+        const std::vector<SwayWindow> windows = SwayWindows();
+        const SwayWindow* tiled = Named(windows, "Velmoran");
         if (tiled == nullptr || tiled->floating) return false;
         tile = tiled->rect;
         const SwayRect centre{tile.x + (tile.width - kMainFormWidth) / 2,
@@ -259,6 +260,40 @@ int BuffersAttached(const GameProcess& game) {
   return count;
 }
 
+// Follows a protocol log, line by line, to the surface of the window
+// titled `title`: the xdg surface and toplevel made for a surface, then the
+// toplevel's title.
+class TitledSurface {
+ public:
+  explicit TitledSurface(std::string title) : title_(std::move(title)) {}
+
+  // Reads `line`; true when it sets the title, and then Surface() is the
+  // surface's id.
+  bool Read(const std::string& line) {
+    static const std::regex xdg_surface(
+        R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
+    static const std::regex toplevel(
+        R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
+    static const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
+    std::smatch m;
+    if (std::regex_search(line, m, xdg_surface)) {
+      surface_of_xdg_[m[1]] = m[2];
+    } else if (std::regex_search(line, m, toplevel)) {
+      xdg_of_toplevel_[m[2]] = m[1];
+    } else if (std::regex_search(line, m, titled) && m[2] == title_) {
+      surface_ = surface_of_xdg_[xdg_of_toplevel_[m[1]]];
+      return true;
+    }
+    return false;
+  }
+  const std::string& Surface() const { return surface_; }
+
+ private:
+  std::string title_;
+  std::map<std::string, std::string> surface_of_xdg_, xdg_of_toplevel_;
+  std::string surface_;
+};
+
 // A commit of a buffer to a surface: the buffer's size and the damage the
 // game gave it (in buffer pixels, or whole-surface damage in the surface's).
 struct Commit {
@@ -282,17 +317,13 @@ struct Commit {
 // its frame callback comes, between the game's commits; that is SDL's,
 // not what the game drew, and is left out.
 std::vector<Commit> CommitsOf(const std::string& log, const std::string& title) {
-  const std::regex xdg_surface(
-      R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
-  const std::regex toplevel(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
-  const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
   const std::regex created(
       R"re(create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+), \d+, \d+\))re");
   const std::regex attach(R"re(wl_surface@(\d+)\.attach\(wl_buffer@(\d+), )re");
   const std::regex damage(
       R"re(wl_surface@(\d+)\.damage(?:_buffer)?\((-?\d+), (-?\d+), (\d+), (\d+)\))re");
   const std::regex commit(R"re(wl_surface@(\d+)\.commit\(\))re");
-  std::map<std::string, std::string> surface_of_xdg, xdg_of_toplevel;
+  TitledSurface titled(title);
   std::map<std::string, std::pair<int, int>> buffer_size;
   std::string surface;  // the window's, once its title is set
   std::vector<Commit> commits;
@@ -304,13 +335,7 @@ std::vector<Commit> CommitsOf(const std::string& log, const std::string& title) 
     if (std::regex_search(line, m, created)) {
       buffer_size[m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
     } else if (surface.empty()) {
-      if (std::regex_search(line, m, xdg_surface)) {
-        surface_of_xdg[m[1]] = m[2];
-      } else if (std::regex_search(line, m, toplevel)) {
-        xdg_of_toplevel[m[2]] = m[1];
-      } else if (std::regex_search(line, m, titled) && m[2] == title) {
-        surface = surface_of_xdg[xdg_of_toplevel[m[1]]];
-      }
+      if (titled.Read(line)) surface = titled.Surface();
     } else if (std::regex_search(line, m, attach) && m[1] == surface) {
       const std::pair<int, int> size = buffer_size[m[2]];
       commits.push_back({size.first, size.second, {}});
@@ -413,12 +438,8 @@ Image HalfSize(const Image& shot) {
 // The buffer scales that the game gave the surface of its window titled
 // `title`, in the order it set them, read from its protocol log.
 std::vector<int> BufferScalesOf(const std::string& log, const std::string& title) {
-  const std::regex xdg_surface(
-      R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
-  const std::regex toplevel(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
-  const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
   const std::regex scale(R"re(wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re");
-  std::map<std::string, std::string> surface_of_xdg, xdg_of_toplevel;
+  TitledSurface titled(title);
   std::map<std::string, std::vector<int>> scales;
   std::istringstream lines(log);
   std::string line;
@@ -429,15 +450,24 @@ std::vector<int> BufferScalesOf(const std::string& log, const std::string& title
     } else if (line.find(".destroy()") != std::string::npos &&
                std::regex_search(line, m, std::regex(R"re(wl_surface@(\d+)\.destroy)re"))) {
       scales.erase(m[1]);
-    } else if (std::regex_search(line, m, xdg_surface)) {
-      surface_of_xdg[m[1]] = m[2];
-    } else if (std::regex_search(line, m, toplevel)) {
-      xdg_of_toplevel[m[2]] = m[1];
-    } else if (std::regex_search(line, m, titled) && m[2] == title) {
-      return scales[surface_of_xdg[xdg_of_toplevel[m[1]]]];
+    } else if (titled.Read(line)) {
+      return scales[titled.Surface()];
     }
   }
   return {};
+}
+
+// At output scale 2, the picture of the window titled `name`, halved, once
+// sway shows it at twice `width` x `height` pixels; else empty. `rect` is
+// where the window was found.
+Image HalvedPictureOf(const std::string& name, int width, int height, SwayRect& rect) {
+  const std::vector<SwayWindow> windows = SwayWindows();
+  const SwayWindow* found = Named(windows, name);
+  if (found == nullptr) return {};
+  rect = found->rect;
+  const Image shot = Screenshot(rect);
+  if (shot.width != 2 * width || shot.height != 2 * height) return {};
+  return HalfSize(shot);
 }
 
 // The session's output at scale 2 while it lives, with room for the main
@@ -460,12 +490,10 @@ TEST(Wayland, TheSplashAndTheMainWindowTakeTheOutputScale) {
   SwayRect splash;
   EXPECT_TRUE(Poll(
       [&] {
-        const SwayWindow* found = Named(SwayWindows(), "TitleForm");
-        if (found == nullptr) return false;
-        splash = found->rect;
-        const Image shot = Screenshot(splash);
-        difference = MeanDifference(HalfSize(shot), expected);
-        return shot.width == 2 * kTitleFormWidth && difference < 4.0;
+        const Image half = HalvedPictureOf("TitleForm", kTitleFormWidth, kTitleFormHeight, splash);
+        if (half.Empty()) return false;
+        difference = MeanDifference(half, expected);
+        return difference < 4.0;
       },
       kStartLimit))
       << "splash " << Describe(splash) << ", mean difference from the picture " << difference;
@@ -478,12 +506,9 @@ TEST(Wayland, TheSplashAndTheMainWindowTakeTheOutputScale) {
   SwayRect main;
   EXPECT_TRUE(Poll(
       [&] {
-        const SwayWindow* found = Named(SwayWindows(), "Velmoran");
-        if (found == nullptr) return false;
-        main = found->rect;
-        const Image shot = Screenshot(main);
-        if (shot.width != 2 * kMainFormWidth || shot.height != 2 * kMainFormHeight) return false;
-        balls = BallsInPicture(HalfSize(shot));
+        const Image half = HalvedPictureOf("Velmoran", kMainFormWidth, kMainFormHeight, main);
+        if (half.Empty()) return false;
+        balls = BallsInPicture(half);
         return balls.size() == 3;
       },
       kStartLimit))

@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: MIT
+#include <SDL_syswm.h>
 #include <poll.h>
 #include <wayland-client.h>
 
-#include "platform/window/wayland_event_queue.h"
+#include "platform/window/wayland_connection.h"
 
 namespace velmoran {
+
+bool FindWaylandWindow(SDL_Window* window, WaylandWindow* found) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WAYLAND) {
+    return false;
+  }
+  *found = {info.info.wl.display, info.info.wl.surface};
+  return true;
+}
 
 void DispatchArrived(wl_display* display, wl_event_queue* queue) {
   while (wl_display_prepare_read_queue(display, queue) != 0) {
