@@ -39,8 +39,9 @@ using Clock = std::chrono::steady_clock;
 struct ShmBuffer {
   ShmBuffer(const ShmBuffer&) = delete;
   ShmBuffer& operator=(const ShmBuffer&) = delete;
-  ShmBuffer(wl_buffer* buffer, uint8_t* pixels, int width, int height)
-      : buffer(buffer), pixels(pixels), width(width), height(height) {
+  // `frame`: the frame's pixels, which the buffer holds.
+  ShmBuffer(wl_buffer* buffer, uint8_t* pixels, const PixelRect& frame)
+      : buffer(buffer), pixels(pixels), width(frame.Width()), height(frame.Height()) {
     wl_buffer_add_listener(buffer, &kListener, this);
   }
   ~ShmBuffer() {
@@ -169,8 +170,8 @@ class WaylandShmSink final : public KeptFrameSink {
         wl_shm_pool_create_buffer(pool, 0, width, height, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
-    buffers_.push_back(
-        std::make_unique<ShmBuffer>(buffer, static_cast<uint8_t*>(pixels), width, height));
+    buffers_.push_back(std::make_unique<ShmBuffer>(buffer, static_cast<uint8_t*>(pixels),
+                                                   PixelRect{0, 0, width, height}));
     return buffers_.back().get();
   }
 
