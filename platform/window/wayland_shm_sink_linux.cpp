@@ -34,6 +34,12 @@ constexpr std::chrono::milliseconds kReleasePatience{100};
 
 using Clock = std::chrono::steady_clock;
 
+// Whether one of `rects` holds all of `rect`.
+bool Covered(const PixelRect& rect, const std::vector<PixelRect>& rects) {
+  return std::any_of(rects.begin(), rects.end(),
+                     [&](const PixelRect& r) { return Intersection(r, rect) == rect; });
+}
+
 // A shared-memory buffer of XRGB8888 pixels, top row first, and what it
 // lacks of the frame.
 struct ShmBuffer {
@@ -53,11 +59,7 @@ struct ShmBuffer {
   size_t Bytes() const { return static_cast<size_t>(Stride()) * static_cast<size_t>(height); }
   // Adds `rect` to what the buffer lacks.
   void Miss(const PixelRect& rect) {
-    if (missed_whole || rect.Empty()) return;
-    const bool covered = std::any_of(missed.begin(), missed.end(), [&](const PixelRect& m) {
-      return Intersection(m, rect) == rect;
-    });
-    if (covered) return;
+    if (missed_whole || rect.Empty() || Covered(rect, missed)) return;
     if (missed.size() == kMaxMissed) {
       missed_whole = true;
       missed.clear();
@@ -110,7 +112,11 @@ class WaylandShmSink final : public KeptFrameSink {
     if (whole || target->missed_whole) {
       Copy(frame, *target);
     } else {
-      for (const PixelRect& r : target->missed) Copy(r, *target);
+      // What it missed is mostly where this frame changed again (the
+      // symbols turn in one place): that is copied once.
+      for (const PixelRect& r : target->missed) {
+        if (!Covered(r, rects)) Copy(r, *target);
+      }
       for (const PixelRect& r : rects) Copy(Intersection(r, frame), *target);
     }
     target->missed_whole = false;
