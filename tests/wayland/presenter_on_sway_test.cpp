@@ -3,9 +3,10 @@
 // frames there (the kept frame in shared memory of the game's own, where
 // EGL says nothing of the back buffer, and the kept frame copied into the
 // back buffer and swapped), over a game played through its scene
-// (presenter_script.h), at output scale 1 and 2: at every frame grim's
-// picture of the window equals the frame a fresh renderer draws from
-// nothing. Runs in a headless sway session of its own (with_sway.sh).
+// (presenter_script.h), at output scale 1, and at 2 after 1: at every
+// frame grim's picture of the window equals the frame a fresh renderer
+// draws from nothing. Runs in a headless sway session of its own
+// (with_sway.sh).
 #include <gtest/gtest.h>
 #include <wayland-client.h>
 
@@ -42,18 +43,24 @@ bool Poll(const std::function<bool()>& done) {
   return true;
 }
 
+// The window is shown at output scale 1 first; at another scale the
+// output takes it then, so that the drawable grows and the frames go to
+// buffers of the new size.
 struct Case {
   Presentation presentation;
   int scale;  // of the output
 };
 
+// The output at `scale`, with room for the window in logical pixels.
+void SetOutputScale(int scale) {
+  SwayMsg("output '*' resolution " + std::to_string(1280 * scale) + "x" +
+          std::to_string(720 * scale) + " scale " + std::to_string(scale));
+}
+
 class WaylandPresenters : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    // The output keeps room for the window in logical pixels.
-    const int scale = GetParam().scale;
-    SwayMsg("output '*' resolution " + std::to_string(1280 * scale) + "x" +
-            std::to_string(720 * scale) + " scale " + std::to_string(scale));
+    SetOutputScale(1);
     window_ = std::make_unique<GlWindow>(kMainFormWidth, kMainFormHeight,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     ASSERT_NE(window_->window(), nullptr);
@@ -69,18 +76,20 @@ class WaylandPresenters : public ::testing::TestWithParam<Case> {
       // The viewer keeps the frame itself: the sink is what this case sees.
       ASSERT_NE(MakeKeptFrameSink(window_->window()), nullptr);
     }
-    ShowAtItsSize();
+    ShowAtItsSize(1);
+    if (GetParam().scale == 1) return;
+    SetOutputScale(GetParam().scale);
+    ShowAtItsSize(GetParam().scale);
   }
   void TearDown() override {
     script_.reset();
     window_.reset();
-    SwayMsg("output '*' resolution 1280x720 scale 1");
+    SetOutputScale(1);
   }
 
   // sway maps a window once it has a frame: frames until the window floats
-  // at its own size, with a drawable of the output's scale.
-  void ShowAtItsSize() {
-    const int scale = GetParam().scale;
+  // at its own size, with a drawable of `scale`.
+  void ShowAtItsSize(int scale) {
     std::string seen = "nothing";
     ASSERT_TRUE(Poll([&] {
       SDL_PumpEvents();
@@ -98,7 +107,7 @@ class WaylandPresenters : public ::testing::TestWithParam<Case> {
              width == scale * kMainFormWidth && height == scale * kMainFormHeight;
     })) << "the window: "
         << seen;
-    // One whole frame at that size before the script starts.
+    // One whole frame at that size before going on.
     script_->Viewer().Invalidate();
     ASSERT_TRUE(script_->Viewer().Paint());
     RoundTrip();
@@ -147,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Presentation, WaylandPresenters,
                            return std::string(info.param.presentation == Presentation::kRetained
                                                   ? "RetainedFrame"
                                                   : "WindowSystem") +
-                                  "AtScale" + std::to_string(info.param.scale);
+                                  (info.param.scale == 1
+                                       ? std::string("AtScale1")
+                                       : "AtScale1Then" + std::to_string(info.param.scale));
                          });
 
 }  // namespace
