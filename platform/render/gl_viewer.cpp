@@ -30,6 +30,13 @@ void SetGlViewerAttributes() {
   SetContextKindAttributes();
 }
 
+std::unique_ptr<FramePresenter> MakeViewerPresenter(SDL_Window* window, Presentation presentation) {
+  if (presentation == Presentation::kRetained) return MakeRetainedFramePresenter(window, nullptr);
+  std::unique_ptr<FramePresenter> presenter = MakeFramePresenter(window);
+  if (presenter != nullptr) return presenter;
+  return MakeRetainedFramePresenter(window, MakeKeptFrameSink(window));
+}
+
 GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
                    std::function<void()> after_render, Presentation presentation)
     : window_(window),
@@ -71,8 +78,7 @@ GlViewer::~GlViewer() {
 void GlViewer::MakeGlObjects() {
   renderer_ = std::make_unique<GlRenderer>();
   pick_target_ = std::make_unique<PickTarget>();
-  if (presentation_ == Presentation::kWindowSystem) presenter_ = MakeFramePresenter(window_);
-  if (presenter_ == nullptr) presenter_ = MakeRetainedFramePresenter(window_);
+  presenter_ = MakeViewerPresenter(window_, presentation_);
 }
 
 void GlViewer::ReleaseGlObjects() {

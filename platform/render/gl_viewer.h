@@ -33,9 +33,15 @@ class ShownWatch;
 void SetGlViewerAttributes();
 
 // How a viewer shows its frames: the window system's own way where it keeps
-// the back buffer or says how old it is, else (and always with kRetained)
-// from a frame kept off screen (retained_frame.h).
+// the back buffer or says how old it is, else from a frame kept off screen
+// (retained_frame.h), handed to the window system's sink for it where it
+// has one. kRetained always keeps the frame off screen and shows it through
+// the back buffer, the way every system offers.
 enum class Presentation { kWindowSystem, kRetained };
+
+// The presenter a viewer on `window` shows its frames with, made in the
+// window's current OpenGL context.
+std::unique_ptr<FramePresenter> MakeViewerPresenter(SDL_Window* window, Presentation presentation);
 
 class GlViewer : public Viewer {
  public:

@@ -9,7 +9,8 @@ namespace {
 
 class RetainedFramePresenter final : public FramePresenter {
  public:
-  explicit RetainedFramePresenter(SDL_Window* window) : window_(window) {}
+  RetainedFramePresenter(SDL_Window* window, std::unique_ptr<KeptFrameSink> sink)
+      : window_(window), sink_(std::move(sink)) {}
 
   void BeginFrame(int width, int height) override {
     // A buffer of a new size holds nothing yet.
@@ -21,20 +22,29 @@ class RetainedFramePresenter final : public FramePresenter {
 
   int BufferAge() override { return kept_ ? 1 : 0; }
 
-  void Present(bool /*whole*/, const std::vector<PixelRect>& /*rects*/) override {
+  void Present(bool whole, const std::vector<PixelRect>& rects) override {
     frame_.BindForReading();
+    if (sink_ != nullptr) {
+      sink_->Show(width_, height_, whole, rects);
+    } else {
+      CopyIntoBackBufferAndSwap();
+    }
+    OffscreenTarget::Unbind();
+    kept_ = true;
+  }
+
+ private:
+  void CopyIntoBackBufferAndSwap() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     PrepareFrameForCopy();
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-    OffscreenTarget::Unbind();
     SDL_GL_SwapWindow(window_);
-    kept_ = true;
   }
 
- private:
   SDL_Window* window_;
+  std::unique_ptr<KeptFrameSink> sink_;  // null: through the back buffer
   OffscreenTarget frame_;
   int width_ = 0;
   int height_ = 0;
@@ -43,8 +53,9 @@ class RetainedFramePresenter final : public FramePresenter {
 
 }  // namespace
 
-std::unique_ptr<FramePresenter> MakeRetainedFramePresenter(SDL_Window* window) {
-  return std::make_unique<RetainedFramePresenter>(window);
+std::unique_ptr<FramePresenter> MakeRetainedFramePresenter(SDL_Window* window,
+                                                           std::unique_ptr<KeptFrameSink> sink) {
+  return std::make_unique<RetainedFramePresenter>(window, std::move(sink));
 }
 
 }  // namespace velmoran

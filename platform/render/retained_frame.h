@@ -4,7 +4,8 @@
 // present), the viewer draws into an off-screen colour buffer of its own
 // instead, which always holds the last frame, so that a frame draws only
 // what changed; the present copies that buffer whole into the back buffer
-// and swaps: a copy in place of a whole render.
+// and swaps: a copy in place of a whole render. Where the window system has
+// a sink for such a frame (kept_frame_sink.h), the frame goes there instead.
 #pragma once
 
 #include <SDL.h>
@@ -12,12 +13,15 @@
 #include <memory>
 
 #include "platform/window/frame_presenter.h"
+#include "platform/window/kept_frame_sink.h"
 
 namespace velmoran {
 
 // REQUIRES: the window's OpenGL context is current and has framebuffer
 // objects. Its BeginFrame throws std::runtime_error when the driver cannot
-// complete the off-screen buffer.
-std::unique_ptr<FramePresenter> MakeRetainedFramePresenter(SDL_Window* window);
+// complete the off-screen buffer. A null `sink` presents through the back
+// buffer.
+std::unique_ptr<FramePresenter> MakeRetainedFramePresenter(SDL_Window* window,
+                                                           std::unique_ptr<KeptFrameSink> sink);
 
 }  // namespace velmoran

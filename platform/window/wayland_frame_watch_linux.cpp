@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Frame callbacks on the window's own Wayland surface. They go to an event
-// queue of this watch's own, so that SDL's dispatch never runs them, and the
-// watch reads what has arrived without waiting whenever it is asked.
-#include <SDL_syswm.h>
-#include <poll.h>
+// queue of this watch's own (wayland_connection.h), read without waiting
+// whenever the watch is asked.
 #include <wayland-client.h>
 
 #include <chrono>
 
 #include "platform/runtime/sdl_event_source.h"
+#include "platform/window/wayland_connection.h"
 #include "platform/window/wayland_frame_watch.h"
 
 namespace velmoran {
@@ -49,7 +48,7 @@ class WaylandFrameWatch final : public ShownWatch {
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
       return false;
     }
-    ReadArrived();
+    DispatchArrived(display_, queue_);
     return callback_ == nullptr || Clock::now() - requested_ <= patience_;
   }
 
@@ -105,23 +104,6 @@ class WaylandFrameWatch final : public ShownWatch {
     callback_ = nullptr;
   }
 
-  // Runs the callbacks that have arrived, reading the connection without
-  // waiting; SDL finds whatever else was read in its own queue. A broken
-  // connection reads nothing more: SDL reports it.
-  void ReadArrived() {
-    while (wl_display_prepare_read_queue(display_, queue_) != 0) {
-      if (wl_display_dispatch_queue_pending(display_, queue_) < 0) return;
-    }
-    wl_display_flush(display_);
-    pollfd readable{wl_display_get_fd(display_), POLLIN, 0};
-    if (poll(&readable, 1, 0) > 0) {
-      wl_display_read_events(display_);
-    } else {
-      wl_display_cancel_read(display_);
-    }
-    wl_display_dispatch_queue_pending(display_, queue_);
-  }
-
   SDL_Window* window_;
   std::uint32_t window_id_;
   wl_display* display_;
@@ -135,12 +117,9 @@ class WaylandFrameWatch final : public ShownWatch {
 }  // namespace
 
 std::unique_ptr<ShownWatch> MakeWaylandFrameWatch(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_WAYLAND) {
-    return nullptr;
-  }
-  return std::make_unique<WaylandFrameWatch>(window, info.info.wl.display, info.info.wl.surface);
+  WaylandWindow wayland;
+  if (!FindWaylandWindow(window, &wayland)) return nullptr;
+  return std::make_unique<WaylandFrameWatch>(window, wayland.display, wayland.surface);
 }
 
 }  // namespace velmoran

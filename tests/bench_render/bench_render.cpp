@@ -24,7 +24,6 @@
 #include "bench_common/process_cpu.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_viewer.h"
-#include "platform/render/retained_frame.h"
 #include "platform/scene/sphere.h"
 #include "platform/window/frame_presenter.h"
 #include "scene/main_form_layout.h"
@@ -134,8 +133,8 @@ std::vector<PixelRect> IdleTickRects(FramePresenter& presenter) {
 void RunFloor(benchmark::State& state, bool whole) {
   const SDL_GLContext context = SDL_GL_CreateContext(g_window);
   {
-    std::unique_ptr<FramePresenter> presenter = MakeFramePresenter(g_window);
-    if (presenter == nullptr) presenter = MakeRetainedFramePresenter(g_window);
+    std::unique_ptr<FramePresenter> presenter =
+        MakeViewerPresenter(g_window, Presentation::kWindowSystem);
     const std::vector<PixelRect> rects =
         whole ? std::vector<PixelRect>{{0, 0, kMainFormWidth, kMainFormHeight}}
               : IdleTickRects(*presenter);

@@ -58,6 +58,26 @@ FrameImage FrameImage::Read(GLenum buffer, int width, int height) {
   return image;
 }
 
+FrameImage FrameImage::FromPicture(const Image& picture) {
+  FrameImage image;
+  image.width_ = picture.width;
+  image.height_ = picture.height;
+  image.rgba_.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const uint8_t* from =
+          &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * picture.channels];
+      uint8_t* to =
+          &image.rgba_[(static_cast<size_t>(picture.height - 1 - y) * picture.width + x) * 4];
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = 0xff;
+    }
+  }
+  return image;
+}
+
 FrameDifference FrameImage::Compare(const FrameImage& a, const FrameImage& b) {
   FrameDifference worst;
   for (int y = 0; y < a.height_; ++y) {

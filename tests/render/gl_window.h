@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/image/image.h"
 #include "platform/scene/vec.h"
 
 namespace velmoran {
@@ -63,6 +64,8 @@ class FrameImage {
   // What the X server shows in `window`, the picture on screen (reading
   // GL_FRONT gives nothing on Mesa's software renderer).
   static FrameImage ReadWindow(SDL_Window* window);
+  // A picture from elsewhere (a screenshot), rows from the top, RGB or RGBA.
+  static FrameImage FromPicture(const Image& picture);
 
   // The pixel at (x, y) from the top-left corner.
   Rgb At(int x, int y) const;
@@ -70,6 +73,8 @@ class FrameImage {
   // How far `a` and `b`, of one size, differ at worst.
   static FrameDifference Compare(const FrameImage& a, const FrameImage& b);
   bool Empty() const { return rgba_.empty(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
  private:
   int width_ = 0;

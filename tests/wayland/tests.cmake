@@ -30,3 +30,19 @@ target_compile_definitions(test_wayland PRIVATE VELMORAN_BINARY="")
 add_dependencies(test_wayland velmoran)
 add_test(NAME wayland COMMAND ${dir}/with_sway.sh $<TARGET_FILE:test_wayland>
   $<TARGET_FILE:velmoran>)
+
+# Each way the viewer presents on Wayland, judged against the frame drawn
+# from nothing; the program is its own "game" for with_sway.sh.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+add_executable(test_wayland_presenter ${dir}/presenter_on_sway_test.cpp ${dir}/sway_session.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/render/presenter_script.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/render/gl_window.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/render/gl_window_linux.cpp
+  ${CMAKE_SOURCE_DIR}/scene/main_form_layout.cpp)
+target_include_directories(test_wayland_presenter PRIVATE ${CMAKE_SOURCE_DIR}
+  ${CMAKE_CURRENT_SOURCE_DIR}/render)
+target_link_libraries(test_wayland_presenter PRIVATE velmoran_render
+  nlohmann_json::nlohmann_json PkgConfig::X11 PkgConfig::WAYLAND_CLIENT GTest::gtest
+  GTest::gtest_main)
+add_test(NAME wayland_presenter COMMAND ${dir}/with_sway.sh
+  $<TARGET_FILE:test_wayland_presenter> $<TARGET_FILE:test_wayland_presenter>)

@@ -2,7 +2,8 @@
 // The real program in a headless sway session (with_sway.sh): the splash,
 // then the main window at its own size with its first balls; a move, the
 // drag band, a camera key, a tile that does not stretch the window, Escape;
-// and a window in sway's scratchpad, which draws no frames. Each step waits
+// and a window in sway's scratchpad, which draws no frames; what the idle
+// frames bring the compositor, at output scale 1 and 2. Each step waits
 // for what it judges, polling with a generous limit, and prints what it saw
 // when it gives up. One case sets the output's scale to 2 for a while.
 #include <gtest/gtest.h>
@@ -226,7 +227,8 @@ TEST(Wayland, SplashBoardMoveDragCameraTileAndEscape) {
   SwayRect tile;
   EXPECT_TRUE(Poll(
       [&] {
-        const SwayWindow* tiled = Named(SwayWindows(), "Velmoran");
+        const std::vector<SwayWindow> windows = SwayWindows();
+        const SwayWindow* tiled = Named(windows, "Velmoran");
         if (tiled == nullptr || tiled->floating) return false;
         tile = tiled->rect;
         const SwayRect centre{tile.x + (tile.width - kMainFormWidth) / 2,
@@ -258,8 +260,123 @@ int BuffersAttached(const GameProcess& game) {
   return count;
 }
 
+// Follows a protocol log, line by line, to the surface of the window
+// titled `title`: the xdg surface and toplevel made for a surface, then the
+// toplevel's title.
+class TitledSurface {
+ public:
+  explicit TitledSurface(std::string title) : title_(std::move(title)) {}
+
+  // Reads `line`; true when it sets the title, and then Surface() is the
+  // surface's id.
+  bool Read(const std::string& line) {
+    static const std::regex xdg_surface(
+        R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
+    static const std::regex toplevel(
+        R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
+    static const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
+    std::smatch m;
+    if (std::regex_search(line, m, xdg_surface)) {
+      surface_of_xdg_[m[1]] = m[2];
+    } else if (std::regex_search(line, m, toplevel)) {
+      xdg_of_toplevel_[m[2]] = m[1];
+    } else if (std::regex_search(line, m, titled) && m[2] == title_) {
+      surface_ = surface_of_xdg_[xdg_of_toplevel_[m[1]]];
+      return true;
+    }
+    return false;
+  }
+  const std::string& Surface() const { return surface_; }
+
+ private:
+  std::string title_;
+  std::map<std::string, std::string> surface_of_xdg_, xdg_of_toplevel_;
+  std::string surface_;
+};
+
+// A commit of a buffer to a surface: the buffer's size and the damage the
+// game gave it (in buffer pixels, or whole-surface damage in the surface's).
+struct Commit {
+  int width = 0, height = 0;
+  std::vector<SwayRect> damage;
+  // The damage's area within the buffer, overlaps counted twice.
+  long DamagedArea() const {
+    long area = 0;
+    for (const SwayRect& r : damage) {
+      const long w = std::min<long>(r.x + static_cast<long>(r.width), width) - std::max(r.x, 0);
+      const long h = std::min<long>(r.y + static_cast<long>(r.height), height) - std::max(r.y, 0);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+  }
+};
+
+// The commits of buffers to the surface of the game's window titled
+// `title`, read from its protocol log: each attach, the damage that follows
+// it and the commit. SDL adds damage of the whole surface of its own when
+// its frame callback comes, between the game's commits; that is SDL's,
+// not what the game drew, and is left out.
+std::vector<Commit> CommitsOf(const std::string& log, const std::string& title) {
+  const std::regex created(
+      R"re(create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+), \d+, \d+\))re");
+  const std::regex attach(R"re(wl_surface@(\d+)\.attach\(wl_buffer@(\d+), )re");
+  const std::regex damage(
+      R"re(wl_surface@(\d+)\.damage(?:_buffer)?\((-?\d+), (-?\d+), (\d+), (\d+)\))re");
+  const std::regex commit(R"re(wl_surface@(\d+)\.commit\(\))re");
+  TitledSurface titled(title);
+  std::map<std::string, std::pair<int, int>> buffer_size;
+  std::string surface;  // the window's, once its title is set
+  std::vector<Commit> commits;
+  bool open = false;
+  std::istringstream lines(log);
+  std::string line;
+  std::smatch m;
+  while (std::getline(lines, line)) {
+    if (std::regex_search(line, m, created)) {
+      buffer_size[m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+    } else if (surface.empty()) {
+      if (titled.Read(line)) surface = titled.Surface();
+    } else if (std::regex_search(line, m, attach) && m[1] == surface) {
+      const std::pair<int, int> size = buffer_size[m[2]];
+      commits.push_back({size.first, size.second, {}});
+      open = true;
+    } else if (open && std::regex_search(line, m, damage) && m[1] == surface) {
+      commits.back().damage.push_back(
+          {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    } else if (std::regex_search(line, m, commit) && m[1] == surface) {
+      open = false;
+    }
+  }
+  return commits;
+}
+
+// What the last `count` of `commits` were, for a message.
+std::string Describe(const std::vector<Commit>& commits, size_t count) {
+  std::string text;
+  for (size_t i = commits.size() - std::min(count, commits.size()); i < commits.size(); ++i) {
+    text += "\n  " + std::to_string(commits[i].width) + " x " + std::to_string(commits[i].height) +
+            ", damage";
+    for (const SwayRect& r : commits[i].damage) text += " " + Describe(r);
+  }
+  return text;
+}
+
+// Whether the last `count` of `commits` are frames of the idle game: a
+// buffer of `width` x `height`, damaged only where the symbols turn, a
+// small part of it.
+bool IdleCommits(const std::vector<Commit>& commits, size_t count, int width, int height) {
+  if (commits.size() < count) return false;
+  return std::all_of(commits.end() - static_cast<std::ptrdiff_t>(count), commits.end(),
+                     [&](const Commit& c) {
+                       return c.width == width && c.height == height && !c.damage.empty() &&
+                              c.DamagedArea() * 20 < static_cast<long>(width) * height;
+                     });
+}
+
 // In sway's scratchpad the window is not shown: the game commits no new
 // frames, while the same span visible brings dozens; shown again, it draws.
+// While it idles visible, each frame brings the compositor only what
+// changed.
 TEST(Wayland, AWindowInTheScratchpadDrawsNothing) {
   GameProcess game(Game(), {{"WAYLAND_DEBUG", "client"}});
   WaitForTheBoard();
@@ -273,6 +390,9 @@ TEST(Wayland, AWindowInTheScratchpadDrawsNothing) {
       << "the visible game drew " << BuffersAttached(game) - visible_start << " frames";
   const auto span = std::max<std::chrono::steady_clock::duration>(
       2 * (std::chrono::steady_clock::now() - span_start), std::chrono::seconds(1));
+  const std::vector<Commit> idle = CommitsOf(game.Errors(), "Velmoran");
+  EXPECT_TRUE(IdleCommits(idle, kVisibleFrames / 2, kMainFormWidth, kMainFormHeight))
+      << "the last idle commits:" << Describe(idle, kVisibleFrames / 2);
 
   SwayMsg("'[title=\"^Velmoran$\"] move scratchpad'");
   ASSERT_EQ(Named(SwayWindows(), "Velmoran")->workspace, "__i3_scratch");
@@ -318,12 +438,8 @@ Image HalfSize(const Image& shot) {
 // The buffer scales that the game gave the surface of its window titled
 // `title`, in the order it set them, read from its protocol log.
 std::vector<int> BufferScalesOf(const std::string& log, const std::string& title) {
-  const std::regex xdg_surface(
-      R"re(get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
-  const std::regex toplevel(R"re(xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
-  const std::regex titled(R"re(xdg_toplevel@(\d+)\.set_title\("([^"]*)"\))re");
   const std::regex scale(R"re(wl_surface@(\d+)\.set_buffer_scale\((\d+)\))re");
-  std::map<std::string, std::string> surface_of_xdg, xdg_of_toplevel;
+  TitledSurface titled(title);
   std::map<std::string, std::vector<int>> scales;
   std::istringstream lines(log);
   std::string line;
@@ -334,26 +450,39 @@ std::vector<int> BufferScalesOf(const std::string& log, const std::string& title
     } else if (line.find(".destroy()") != std::string::npos &&
                std::regex_search(line, m, std::regex(R"re(wl_surface@(\d+)\.destroy)re"))) {
       scales.erase(m[1]);
-    } else if (std::regex_search(line, m, xdg_surface)) {
-      surface_of_xdg[m[1]] = m[2];
-    } else if (std::regex_search(line, m, toplevel)) {
-      xdg_of_toplevel[m[2]] = m[1];
-    } else if (std::regex_search(line, m, titled) && m[2] == title) {
-      return scales[surface_of_xdg[xdg_of_toplevel[m[1]]]];
+    } else if (titled.Read(line)) {
+      return scales[titled.Surface()];
     }
   }
   return {};
 }
 
-// The session's output at scale 2 while it lives, at 1 again after.
+// At output scale 2, the picture of the window titled `name`, halved, once
+// sway shows it at twice `width` x `height` pixels; else empty. `rect` is
+// where the window was found.
+Image HalvedPictureOf(const std::string& name, int width, int height, SwayRect& rect) {
+  const std::vector<SwayWindow> windows = SwayWindows();
+  const SwayWindow* found = Named(windows, name);
+  if (found == nullptr) return {};
+  rect = found->rect;
+  const Image shot = Screenshot(rect);
+  if (shot.width != 2 * width || shot.height != 2 * height) return {};
+  return HalfSize(shot);
+}
+
+// The session's output at scale 2 while it lives, with room for the main
+// window in logical pixels; at scale 1 again after.
 struct OutputScaleTwo {
-  OutputScaleTwo() { SwayMsg("output '*' scale 2"); }
-  ~OutputScaleTwo() { SwayMsg("output '*' scale 1"); }
+  OutputScaleTwo() { SwayMsg("output '*' resolution 2560x1440 scale 2"); }
+  ~OutputScaleTwo() { SwayMsg("output '*' resolution 1280x720 scale 1"); }
 };
 
 // On an output of scale 2 the splash has buffers of scale 2, and its
-// picture fills the window: halved, the screenshot is the picture.
-TEST(Wayland, TheSplashTakesTheOutputScale) {
+// picture fills the window: halved, the screenshot is the picture. So does
+// the main window: halved, its picture shows the board with its first
+// balls, and its idle frames are buffers of twice its size that bring only
+// what changed.
+TEST(Wayland, TheSplashAndTheMainWindowTakeTheOutputScale) {
   const OutputScaleTwo scale_two;
   GameProcess game(Game(), {{"WAYLAND_DEBUG", "client"}});
   const Image expected = ExpectedSplash();
@@ -361,12 +490,10 @@ TEST(Wayland, TheSplashTakesTheOutputScale) {
   SwayRect splash;
   EXPECT_TRUE(Poll(
       [&] {
-        const SwayWindow* found = Named(SwayWindows(), "TitleForm");
-        if (found == nullptr) return false;
-        splash = found->rect;
-        const Image shot = Screenshot(splash);
-        difference = MeanDifference(HalfSize(shot), expected);
-        return shot.width == 2 * kTitleFormWidth && difference < 4.0;
+        const Image half = HalvedPictureOf("TitleForm", kTitleFormWidth, kTitleFormHeight, splash);
+        if (half.Empty()) return false;
+        difference = MeanDifference(half, expected);
+        return difference < 4.0;
       },
       kStartLimit))
       << "splash " << Describe(splash) << ", mean difference from the picture " << difference;
@@ -374,6 +501,28 @@ TEST(Wayland, TheSplashTakesTheOutputScale) {
       Poll([&] { return game.Errors().find("set_title(\"Velmoran\")") != std::string::npos; },
            kStartLimit));
   EXPECT_EQ(BufferScalesOf(game.Errors(), "TitleForm"), std::vector<int>{2});
+
+  std::vector<BallSeen> balls;
+  SwayRect main;
+  EXPECT_TRUE(Poll(
+      [&] {
+        const Image half = HalvedPictureOf("Velmoran", kMainFormWidth, kMainFormHeight, main);
+        if (half.Empty()) return false;
+        balls = BallsInPicture(half);
+        return balls.size() == 3;
+      },
+      kStartLimit))
+      << "main window " << Describe(main) << ", the halved picture shows" << Describe(balls);
+  EXPECT_EQ(BufferScalesOf(game.Errors(), "Velmoran"), std::vector<int>{2});
+  constexpr size_t kIdleFrames = 10;
+  std::vector<Commit> idle;
+  EXPECT_TRUE(Poll(
+      [&] {
+        idle = CommitsOf(game.Errors(), "Velmoran");
+        return IdleCommits(idle, kIdleFrames, 2 * kMainFormWidth, 2 * kMainFormHeight);
+      },
+      kStepLimit))
+      << "the last commits:" << Describe(idle, kIdleFrames);
   game.Signal(SIGTERM);
   EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
 }
