@@ -18,6 +18,10 @@ double ProcessCpuSeconds() {
   return SecondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double ThreadCpuSeconds() {
+  return SecondsOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
 double WallSeconds() {
   return SecondsOf(CLOCK_MONOTONIC);
 }

@@ -9,9 +9,11 @@
 // Against two floors, frames that draw nothing: a clear with a whole
 // present, and a clear with a partial present of the same rectangles as the
 // idle tick's. Each case reports the wall time and the processor time per
-// frame of this process (all threads, the rasterizer's included) and of the
-// X server (XVFB_PID, where given), as medians over repetitions, and their
-// ratios to the floors of the same run.
+// frame of this process (all threads, the rasterizer's included), of the
+// thread that draws the frames alone (the GL calls, the vertex work and the
+// triangle set-up and binning; the rest is the rasterizer threads' shading)
+// and of the X server (XVFB_PID, where given), as medians over repetitions,
+// and their ratios to the floors of the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -38,6 +40,7 @@ SDL_Window* g_window = nullptr;
 constexpr int kRepetitions = 7;
 constexpr char kCpuCounter[] = "process_cpu";
 constexpr char kServerCounter[] = "server_cpu";
+constexpr char kThreadCounter[] = "thread_cpu";
 
 // Seven ball colours, as saturated as the game's.
 constexpr Color4 kBallColors[] = {{1, 0, 0, 1}, {0, 0.8f, 0, 1}, {0, 0, 1, 1},   {1, 1, 0, 1},
@@ -50,9 +53,11 @@ double ServerCpuSeconds() {
 }
 
 // Runs `frame` once per iteration, waiting until each is shown, and counts
-// the processor time of this process and of the X server per frame.
+// the processor time of this process, of this thread and of the X server
+// per frame.
 void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) {
   const double cpu_start = ProcessCpuSeconds();
+  const double thread_start = ThreadCpuSeconds();
   const double server_start = ServerCpuSeconds();
   for (auto _ : state) {
     frame();
@@ -60,6 +65,8 @@ void MeasureFrames(benchmark::State& state, const std::function<void()>& frame) 
   }
   state.counters[kCpuCounter] =
       benchmark::Counter(ProcessCpuSeconds() - cpu_start, benchmark::Counter::kAvgIterations);
+  state.counters[kThreadCounter] =
+      benchmark::Counter(ThreadCpuSeconds() - thread_start, benchmark::Counter::kAvgIterations);
   state.counters[kServerCounter] =
       benchmark::Counter(ServerCpuSeconds() - server_start, benchmark::Counter::kAvgIterations);
 }
@@ -223,6 +230,7 @@ class MedianReporter : public benchmark::ConsoleReporter {
   struct Figures {
     double wall_ms = 0.0;
     double cpu_ms = 0.0;
+    double thread_ms = 0.0;
     double server_ms = 0.0;
   };
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -233,6 +241,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
       f.wall_ms = run.GetAdjustedRealTime();
       const auto cpu = run.counters.find(kCpuCounter);
       if (cpu != run.counters.end()) f.cpu_ms = cpu->second.value * 1e3;
+      const auto thread = run.counters.find(kThreadCounter);
+      if (thread != run.counters.end()) f.thread_ms = thread->second.value * 1e3;
       const auto server = run.counters.find(kServerCounter);
       if (server != run.counters.end()) f.server_ms = server->second.value * 1e3;
     }
@@ -250,14 +260,14 @@ void PrintTable(const std::map<std::string, MedianReporter::Figures>& medians) {
   const auto partial = medians.find(kCases[1]);
   if (whole == medians.end() || partial == medians.end()) return;
   const auto total = [](const MedianReporter::Figures& f) { return f.cpu_ms + f.server_ms; };
-  std::printf("\n%-24s %9s %9s %9s %9s %12s %12s\n", "median per frame", "wall ms", "game ms",
-              "server ms", "cpu ms", "cpu/whole", "cpu/partial");
+  std::printf("\n%-24s %9s %9s %9s %9s %9s %12s %12s\n", "median per frame", "wall ms", "game ms",
+              "main ms", "server ms", "cpu ms", "cpu/whole", "cpu/partial");
   for (const char* name : kCases) {
     const auto it = medians.find(name);
     if (it == medians.end()) continue;
     const MedianReporter::Figures& f = it->second;
-    std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %12.2f %12.2f\n", name, f.wall_ms, f.cpu_ms,
-                f.server_ms, total(f), total(f) / total(whole->second),
+    std::printf("%-24s %9.3f %9.3f %9.3f %9.3f %9.3f %12.2f %12.2f\n", name, f.wall_ms, f.cpu_ms,
+                f.thread_ms, f.server_ms, total(f), total(f) / total(whole->second),
                 total(f) / total(partial->second));
   }
 }
