@@ -5,7 +5,8 @@
 
 namespace velmoran {
 
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* /*window*/) {
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* /*window*/,
+                                                   bool /*gl_driver_only*/) {
   return nullptr;
 }
 
