@@ -17,8 +17,6 @@ run_packages=(
   libfreetype-dev libfontconfig-dev libglu1-mesa-dev libjpeg-dev
   # Wayland: its client library, for the frame callbacks.
   libwayland-dev
-  # X11: shared-memory images through xcb, to show frames from a software renderer.
-  libxcb1-dev libxcb-shm0-dev libx11-xcb-dev
   fonts-liberation2 fonts-dejavu-core
 )
 

@@ -71,9 +71,7 @@ GlViewer::~GlViewer() {
 void GlViewer::MakeGlObjects() {
   renderer_ = std::make_unique<GlRenderer>();
   pick_target_ = std::make_unique<PickTarget>();
-  if (presentation_ != Presentation::kRetained) {
-    presenter_ = MakeFramePresenter(window_, presentation_ == Presentation::kGlDriver);
-  }
+  if (presentation_ == Presentation::kWindowSystem) presenter_ = MakeFramePresenter(window_);
   if (presenter_ == nullptr) presenter_ = MakeRetainedFramePresenter(window_);
 }
 

@@ -34,10 +34,8 @@ void SetGlViewerAttributes();
 
 // How a viewer shows its frames: the window system's own way where it keeps
 // the back buffer or says how old it is, else (and always with kRetained)
-// from a frame kept off screen (retained_frame.h). kGlDriver takes of the
-// window system's ways only the OpenGL driver's own, as with a GPU, where
-// kWindowSystem may choose a cheaper one of ours (frame_presenter.h).
-enum class Presentation { kWindowSystem, kGlDriver, kRetained };
+// from a frame kept off screen (retained_frame.h).
+enum class Presentation { kWindowSystem, kRetained };
 
 class GlViewer : public Viewer {
  public:

@@ -35,9 +35,7 @@ class FramePresenter {
 
 // The window system's own presenter for `window`, whose OpenGL context must
 // be current and stay the window's; null where the system keeps nothing of
-// a frame after a swap and cannot say what the back buffer holds. Where a
-// present of our own is cheaper than the OpenGL driver's (a software
-// renderer), it is chosen unless `gl_driver_only`.
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window, bool gl_driver_only = false);
+// a frame after a swap and cannot say what the back buffer holds.
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window);
 
 }  // namespace velmoran

@@ -6,10 +6,9 @@
 
 namespace velmoran {
 
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window, bool gl_driver_only) {
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window) {
   if (VideoDriverIs("x11") && !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
-    std::unique_ptr<FramePresenter> copy = MakeGlxSubBufferPresenter(window);
-    return gl_driver_only ? std::move(copy) : MakeX11ShmPresenter(window, std::move(copy));
+    return MakeGlxSubBufferPresenter(window);
   }
   if (VideoDriverIs("wayland")) return MakeEglDamagePresenter(window);
   return nullptr;

@@ -36,7 +36,7 @@ bool DrawingBufferPreserved() {
 
 }  // namespace
 
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window, bool /*gl_driver_only*/) {
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* window) {
   if (!DrawingBufferPreserved()) return nullptr;
   return std::make_unique<PreservedBufferPresenter>(window);
 }

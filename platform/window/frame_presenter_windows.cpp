@@ -5,8 +5,7 @@
 
 namespace velmoran {
 
-std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* /*window*/,
-                                                   bool /*gl_driver_only*/) {
+std::unique_ptr<FramePresenter> MakeFramePresenter(SDL_Window* /*window*/) {
   return nullptr;
 }
 

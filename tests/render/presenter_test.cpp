@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What the window shows, through each way the viewer presents its frames
-// (the window system's own: on X11 with a software renderer our
-// shared-memory put, and the OpenGL driver's copy a GPU gets; and the frame
-// kept off screen), over a game
+// (the window system's own, and the frame it keeps off screen), over a game
 // played through its scene: at every frame it equals the frame a fresh
 // renderer draws from nothing.
 #include <gtest/gtest.h>
@@ -144,17 +142,11 @@ TEST_P(Presenters, WhatTheWindowShowsIsTheFrameDrawnFromNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentation, Presenters,
-                         ::testing::Values(Presentation::kWindowSystem, Presentation::kGlDriver,
-                                           Presentation::kRetained),
+                         ::testing::Values(Presentation::kWindowSystem, Presentation::kRetained),
                          [](const ::testing::TestParamInfo<Presentation>& info) {
-                           switch (info.param) {
-                             case Presentation::kGlDriver:
-                               return std::string("GlDriver");
-                             case Presentation::kRetained:
-                               return std::string("RetainedFrame");
-                             default:
-                               return std::string("WindowSystem");
-                           }
+                           return info.param == Presentation::kRetained
+                                      ? std::string("RetainedFrame")
+                                      : std::string("WindowSystem");
                          });
 
 }  // namespace
