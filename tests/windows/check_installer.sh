@@ -20,7 +20,19 @@ set -eEuo pipefail
 last_failed=""
 trap 'last_failed="line $LINENO: $BASH_COMMAND"' ERR
 scratch=$(mktemp -d)
-trap 'status=$?; rm -rf "$scratch"; [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
+# Programs started in the background. A failed case may leave them running,
+# and a program still running holds the test's output open: the run would
+# wait for its time limit instead of ending with the failure, so a failed
+# run ends them.
+started=()
+kill_tree() {
+  local child
+  for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do kill_tree "$child"; done
+  kill -KILL "$1" 2>/dev/null || true
+}
+trap 'status=$?; rm -rf "$scratch"
+  if [ "$status" -ne 0 ]; then for pid in "${started[@]}"; do kill_tree "$pid"; done; fi
+  [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
   echo "check_installer: ${case_name:-}: stopped with status $status after $last_failed" >&2' EXIT
 installer=$1
 expected_dir=$2
@@ -39,6 +51,21 @@ entry="$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmoran.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmoran'
 limit=600 # tenths of a second: every wait below gives up after a minute
 
+# Prints the uninstall entry (reg query's output; ARGS such as /v NAME for
+# one value); fails when there is none. Under load Wine at times cannot
+# start reg at all ("Application could not be started"), which says nothing
+# of the entry: it is asked again.
+uninstall_entry() {
+  local out found
+  for _ in $(seq 10); do
+    found=0
+    out=$(wine reg query "$key" "$@" 2>/dev/null | tr -d '\r') || found=$?
+    grep -q 'could not be started' <<<"$out" || break
+    sleep 1
+  done
+  [ "$found" -eq 0 ] && printf '%s\n' "$out"
+}
+
 # Everything an installation consists of, with contents: both folders, the
 # uninstall entry, the Start menu entry. Equal before and after means that
 # a run changed nothing.
@@ -47,7 +74,7 @@ state() {
   for dir in "$default_dir" "$other_dir"; do
     if [ -d "$dir" ]; then (cd "$dir" && find . -type f -exec md5sum {} + | sort); else echo "no $dir"; fi
   done
-  wine reg query "$key" 2>/dev/null | tr -d '\r' || echo "no uninstall entry"
+  uninstall_entry || echo "no uninstall entry"
   if [ -e "$entry" ]; then md5sum "$entry"; else echo "no Start menu entry"; fi
 }
 
@@ -64,7 +91,7 @@ expect_installed_in() {
   done < <(cd "$expected_dir" && find . -type f | sed 's|^\./||')
   [ -f "$entry" ] || fail "no Start menu entry"
   local location
-  location=$(wine reg query "$key" /v InstallLocation 2>/dev/null | tr -d '\r' |
+  location=$(uninstall_entry /v InstallLocation |
     sed -n 's/^ *InstallLocation *REG_SZ *//p')
   [ "$(winepath -u "$location")" = "$1" ] || fail "the uninstall entry names '$location', not $1"
 }
@@ -75,7 +102,7 @@ expect_nothing_installed() {
     [ ! -e "$dir" ] || fail "left behind:\n$(find "$dir")"
   done
   [ ! -e "$entry" ] || fail "the Start menu entry is left"
-  if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is left"; fi
+  if uninstall_entry >/dev/null; then fail "the uninstall entry is left"; fi
 }
 
 # Runs "$@" and sets status to its exit status.
@@ -160,21 +187,25 @@ cancel_in_the_box() {
   shift
   "$@" &
   local program=$!
+  started+=("$program")
   wait_for_window "$title"
   type_into "$title" Escape gone $program
   wait $program
 }
 
-# The game from $1, until its window is up: it holds its running mark from
-# its first moment.
+# The game from $1, until its main window is up and the title picture gone.
+# It holds its running mark from its first moment, but a box that opened
+# before the main window would lose the focus to it, and a key meant for the
+# box would go to the game.
 start_game() {
   wine "$1/velmoran.exe" >/dev/null 2>&1 &
   game=$!
+  started+=("$game")
   for _ in $(seq $limit); do
-    [ -n "$(visible_window TitleForm)$(visible_window Velmoran)" ] && return 0
+    [ -n "$(visible_window Velmoran)" ] && [ -z "$(visible_window TitleForm)" ] && return 0
     sleep 0.1
   done
-  fail "the game shows no window"
+  fail "the game shows no main window of its own alone"
 }
 
 close_game() {
@@ -199,7 +230,7 @@ case_install_and_uninstall_silently() {
   expect_installed_in "$default_dir"
   # The size that the list of installed apps shows, in kilobytes.
   local size kilobytes
-  size=$(wine reg query "$key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+  size=$(uninstall_entry /v EstimatedSize | sed -n 's/.*REG_DWORD *//p')
   kilobytes=$(find "$default_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
   if [ -z "$size" ] || [ $((size - kilobytes)) -lt -1 ] || [ $((size - kilobytes)) -gt 1 ]; then
     fail "EstimatedSize is '$size', the files take $kilobytes KB"
@@ -229,6 +260,7 @@ case_interactive_uninstall_retried_once_the_game_is_closed() {
   start_game "$default_dir"
   uninstall_in_place "$default_dir" &
   local uninstaller=$!
+  started+=("$uninstaller")
   wait_for_window "Velmoran Uninstall"
   [ -e "$default_dir/velmoran.exe" ] || fail "the uninstaller did not wait for the game"
   close_game
@@ -296,7 +328,7 @@ case_uninstall_that_cannot_remove_a_file() {
   [ "$status" -ne 0 ] || fail "the uninstaller reported success, leaving $held"
   [ -e "$held" ] || fail "the file in use is gone"
   [ -e "$default_dir/Uninstall.exe" ] || fail "the uninstaller removed itself, leaving $held"
-  wine reg query "$key" >/dev/null 2>&1 || fail "the uninstaller removed its entry, leaving $held"
+  uninstall_entry >/dev/null || fail "the uninstaller removed its entry, leaving $held"
   [ -e "$entry" ] || fail "the uninstaller removed the Start menu entry, leaving $held"
   kill $holder_pid
   wait $holder_pid || true
