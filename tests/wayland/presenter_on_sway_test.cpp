@@ -20,12 +20,10 @@
 #include "gl_window.h"
 #include "platform/window/frame_presenter.h"
 #include "platform/window/kept_frame_sink.h"
+#include "platform/window/wayland_connection.h"
 #include "platform/window/window_size_hold.h"
 #include "presenter_script.h"
 #include "sway_session.h"
-
-// Last: Xlib defines macros (None, Bool, ...) that clash with other headers.
-#include <SDL_syswm.h>
 
 namespace velmoran {
 namespace {
@@ -64,11 +62,9 @@ class WaylandPresenters : public ::testing::TestWithParam<Case> {
     window_ = std::make_unique<GlWindow>(kMainFormWidth, kMainFormHeight,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     ASSERT_NE(window_->window(), nullptr);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window_->window(), &info));
-    ASSERT_EQ(info.subsystem, SDL_SYSWM_WAYLAND);
-    display_ = info.info.wl.display;
+    WaylandWindow wayland;
+    ASSERT_TRUE(FindWaylandWindow(window_->window(), &wayland));
+    display_ = wayland.display;
     HoldWindowSize(window_->window());
     script_ = std::make_unique<PresenterScript>(window_->window(), GetParam().presentation);
     if (GetParam().presentation == Presentation::kWindowSystem &&
