@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rectangles of a drawn frame copied into memory the window system shows
-// from (an X11 or Wayland shared-memory image): there rows run top first
+// from (a Wayland shared-memory buffer): there rows run top first
 // and each pixel is four bytes B, G, R, X (XRGB8888 in little-endian
 // order), while OpenGL reads rows bottom first. REQUIRES of every call: an
 // OpenGL context is current with the frame in its read framebuffer.
