@@ -2,17 +2,15 @@
 // The key test of the frame tick: a key counts while it is held, or when it
 // was pressed since the last query of that key (a press and release between
 // two ticks counts once), and only while the game's window has the keyboard
-// focus. Fed by the window's key and focus events.
+// focus. Fed by the window's key and focus events; it answers for any of the
+// system's virtual key codes (virtual_key.h).
 #pragma once
 
 #include <array>
 
-namespace velmoran {
+#include "platform/runtime/virtual_key.h"
 
-// The virtual key codes the game asks for.
-constexpr int kVkEscape = 27;
-constexpr int kVkLeft = 37;
-constexpr int kVkRight = 39;
+namespace velmoran {
 
 class KeyState {
  public:
