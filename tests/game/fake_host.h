@@ -114,6 +114,7 @@ class FakeHost : public FormHost {
     ++seed_requests;
     return next_seed ? next_seed() : seed;
   }
+  void Announce(const std::string& text) override { announcements.push_back(text); }
 
   HeadlessEventSource events;
   StepClock clock;
@@ -128,6 +129,8 @@ class FakeHost : public FormHost {
   // When set, gives the seed of every wave instead of `seed`.
   std::function<uint32_t()> next_seed;
   int seed_requests = 0;
+  // Everything the form said to a screen reader, in order.
+  std::vector<std::string> announcements;
 };
 
 // A host and the form built on it.
