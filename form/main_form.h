@@ -165,14 +165,12 @@ class TMainForm : public BoardState {
   // are ignored meanwhile, so the waiting move keeps its ball and cells.
   bool searching_ = false;
 
-  // The keyboard cursor: where it stands, whether it is shown, its frame
-  // (made the first time it is shown; nothing exists or is drawn before)
-  // and which of its keys were down at the last poll, so that a key held
-  // acts once, also in the ticks that a move or a wave it started takes.
+  // The keyboard cursor: where it stands, whether it is shown, and its
+  // frame (made the first time it is shown; nothing exists or is drawn
+  // before).
   CursorPlace cursor_;
   bool cursor_shown_ = false;
   std::vector<LineGrid*> cursor_frame_;
-  std::array<bool, 5> cursor_keys_down_{};
 };
 
 }  // namespace velmoran

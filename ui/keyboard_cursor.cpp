@@ -42,7 +42,7 @@ constexpr float kCellFrameHalf = 0.72f;
 constexpr float kTextFrameBelow = -0.4f;
 constexpr float kTextFrameAbove = 2.4f;
 constexpr float kSymbolFrameHalf = 1.4f;
-constexpr float kRestartFrameHalf = 11.0f;
+constexpr float kRestartFrameHalf = 10.5f;
 // In front of the glyphs' faces.
 constexpr float kTextFrameLift = 0.05f;
 
@@ -91,28 +91,29 @@ void ShapeOutline(LineGrid& grid, const FrameShape& shape, float inset) {
 }  // namespace
 
 void TMainForm::PollCursorKeys(KeyState& keys) {
-  // Every key is asked at every poll, so that a press between two ticks is
-  // not left to count later.
-  bool act = false;
-  for (const int vk : kCursorActKeys) act = keys.IsKeyDown(vk) || act;
-  const bool down[] = {keys.IsKeyDown(kCursorBackKey), keys.IsKeyDown(kCursorLeftKey),
-                       keys.IsKeyDown(kCursorFrontKey), keys.IsKeyDown(kCursorRightKey), act};
-  for (size_t i = 0; i < cursor_keys_down_.size(); ++i) {
-    const bool pressed = down[i] && !cursor_keys_down_[i];
-    // Noted before acting: the move or wave an act starts polls again.
-    cursor_keys_down_[i] = down[i];
-    if (!pressed || Released()) continue;
-    if (!cursor_shown_) {
-      ShowCursor();
-    } else if (i < 4) {
-      UseCursor(static_cast<CursorStep>(i));
-    } else {
+  // Each press counts once, however long the key is held: a key held over
+  // the ticks that a move or a wave it started takes does not act again.
+  const int steps[] = {keys.TakePresses(kCursorBackKey), keys.TakePresses(kCursorLeftKey),
+                       keys.TakePresses(kCursorFrontKey), keys.TakePresses(kCursorRightKey)};
+  int acts = 0;
+  for (const int vk : kCursorActKeys) acts += keys.TakePresses(vk);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    for (int n = 0; n < steps[i] && !Released(); ++n) UseCursor(static_cast<CursorStep>(i));
+  }
+  for (int n = 0; n < acts && !Released(); ++n) {
+    if (cursor_shown_) {
       ActAtCursor();
+    } else {
+      ShowCursor();
     }
   }
 }
 
 void TMainForm::UseCursor(CursorStep step) {
+  if (!cursor_shown_) {
+    ShowCursor();
+    return;
+  }
   cursor_ = StepCursor(cursor_, step, SpaceText6->Visible());
   DrawCursor();
   SayCursor();

@@ -11,6 +11,7 @@ bool InRange(int vk) {
 
 void KeyState::KeyDown(int vk) {
   if (!InRange(vk) || !focused_) return;
+  if (!held_[vk]) ++presses_[vk];
   held_[vk] = true;
   pressed_since_query_[vk] = true;
 }
@@ -24,6 +25,7 @@ void KeyState::SetFocus(bool focused) {
   if (!focused) {
     held_.fill(false);
     pressed_since_query_.fill(false);
+    presses_.fill(0);
   }
 }
 
@@ -32,6 +34,13 @@ bool KeyState::IsKeyDown(int vk) {
   const bool down = held_[vk] || pressed_since_query_[vk];
   pressed_since_query_[vk] = false;
   return down;
+}
+
+int KeyState::TakePresses(int vk) {
+  if (!InRange(vk) || !focused_) return 0;
+  const int presses = presses_[vk];
+  presses_[vk] = 0;
+  return presses;
 }
 
 }  // namespace velmoran

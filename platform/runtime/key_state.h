@@ -23,11 +23,16 @@ class KeyState {
   // True while `vk` is held, or when it was pressed since the last query of
   // `vk`; false without focus. Clears the pressed-since mark of `vk`.
   bool IsKeyDown(int vk);
+  // How many times `vk` went down since the last call for `vk` (a key the
+  // system repeats while it is held counts once), and starts counting
+  // again; 0 without focus. The key test above is not touched.
+  int TakePresses(int vk);
 
  private:
   bool focused_ = false;
   std::array<bool, 256> held_{};
   std::array<bool, 256> pressed_since_query_{};
+  std::array<int, 256> presses_{};
 };
 
 }  // namespace velmoran

@@ -83,5 +83,30 @@ TEST(KeyStateTest, AnswersLikeTheTickExpects) {
   }
 }
 
+// The presses counted for whoever moves one step per press: each fresh
+// press once, repeats of a held key not, and the count taken by the query.
+TEST(KeyStateTest, CountsPressesUntilTheyAreTaken) {
+  KeyState keys;
+  keys.KeyDown('D');
+  EXPECT_EQ(keys.TakePresses('D'), 0);  // without focus nothing counts
+  keys.SetFocus(true);
+  for (int i = 0; i < 3; ++i) {
+    keys.KeyDown('D');
+    keys.KeyUp('D');
+  }
+  keys.KeyDown('W');
+  keys.KeyDown('W');  // the system's repeat while W is held
+  EXPECT_EQ(keys.TakePresses('D'), 3);
+  EXPECT_EQ(keys.TakePresses('D'), 0);
+  EXPECT_TRUE(keys.IsKeyDown('W'));  // the key test is not touched
+  EXPECT_EQ(keys.TakePresses('W'), 1);
+  keys.KeyUp('W');
+  keys.KeyDown('W');
+  keys.SetFocus(false);
+  keys.SetFocus(true);
+  EXPECT_EQ(keys.TakePresses('W'), 0);  // forgotten with the focus
+  EXPECT_EQ(keys.TakePresses(300), 0);
+}
+
 }  // namespace
 }  // namespace velmoran

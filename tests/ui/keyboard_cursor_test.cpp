@@ -281,6 +281,18 @@ TEST(KeyboardCursor, ActingDoesWhatAClickThereDoes) {
   }
 }
 
+TEST(KeyboardCursor, EveryPressCountsOnceEvenBetweenTwoTicks) {
+  Game g;
+  g.StartEmpty();
+  Press(g, kCursorRightKey);
+  for (int i = 0; i < 3; ++i) {
+    g.host.keys.KeyDown(kCursorRightKey);
+    g.host.keys.KeyUp(kCursorRightKey);
+  }
+  g.Tick();
+  EXPECT_EQ(FrameSpot(g), "(8, 5)");
+}
+
 TEST(KeyboardCursor, AKeyHeldActsOnce) {
   Game g;
   g.StartEmpty();
