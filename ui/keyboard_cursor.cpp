@@ -5,6 +5,7 @@
 // dark and light lines, seen on the board, on every ball colour, on the grid
 // and on the background; the frame is made the first time the cursor is
 // shown and is hidden, not drawn, whenever the cursor is.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,20 +92,22 @@ void ShapeOutline(LineGrid& grid, const FrameShape& shape, float inset) {
 }  // namespace
 
 void TMainForm::PollCursorKeys(KeyState& keys) {
-  // Each press counts once, however long the key is held: a key held over
-  // the ticks that a move or a wave it started takes does not act again.
-  const int steps[] = {keys.TakePresses(kCursorBackKey), keys.TakePresses(kCursorLeftKey),
-                       keys.TakePresses(kCursorFrontKey), keys.TakePresses(kCursorRightKey)};
-  int acts = 0;
-  for (const int vk : kCursorActKeys) acts += keys.TakePresses(vk);
-  for (size_t i = 0; i < std::size(steps); ++i) {
-    for (int n = 0; n < steps[i] && !Released(); ++n) UseCursor(static_cast<CursorStep>(i));
-  }
-  for (int n = 0; n < acts && !Released(); ++n) {
-    if (cursor_shown_) {
-      ActAtCursor();
-    } else {
-      ShowCursor();
+  // Each press counts once, in the order the keys went down, however long
+  // a key is held: one held over the ticks that a move or a wave it started
+  // takes does not act again.
+  const int steps[] = {kCursorBackKey, kCursorLeftKey, kCursorFrontKey, kCursorRightKey};
+  for (const int vk : keys.TakePresses()) {
+    if (Released()) return;
+    const int* step = std::find(std::begin(steps), std::end(steps), vk);
+    if (step != std::end(steps)) {
+      UseCursor(static_cast<CursorStep>(step - std::begin(steps)));
+    } else if (std::find(std::begin(kCursorActKeys), std::end(kCursorActKeys), vk) !=
+               std::end(kCursorActKeys)) {
+      if (cursor_shown_) {
+        ActAtCursor();
+      } else {
+        ShowCursor();
+      }
     }
   }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page's live region (the element with id "announcements", polite, read
 // as additions): every announcement is a line of its own appended to it, so
-// that several said at once are all heard; only the last few lines are kept.
+// that several said at once are all heard; only the last twenty lines are
+// kept (a move, the cursor's way to it and the wave it brings fit in them).
 // A page without the region says nothing.
 #include <emscripten.h>
 
@@ -17,7 +18,7 @@ EM_JS(void, AppendToLiveRegion, (const char* text), {
   const line = document.createElement("p");
   line.textContent = UTF8ToString(text);
   region.appendChild(line);
-  while (region.childElementCount > 6) region.removeChild(region.firstElementChild);
+  while (region.childElementCount > 20) region.removeChild(region.firstElementChild);
 });
 // clang-format on
 

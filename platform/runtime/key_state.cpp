@@ -11,7 +11,10 @@ bool InRange(int vk) {
 
 void KeyState::KeyDown(int vk) {
   if (!InRange(vk) || !focused_) return;
-  if (!held_[vk]) ++presses_[vk];
+  if (!held_[vk]) {
+    if (presses_.size() == kPressesKept) presses_.erase(presses_.begin());
+    presses_.push_back(vk);
+  }
   held_[vk] = true;
   pressed_since_query_[vk] = true;
 }
@@ -25,7 +28,7 @@ void KeyState::SetFocus(bool focused) {
   if (!focused) {
     held_.fill(false);
     pressed_since_query_.fill(false);
-    presses_.fill(0);
+    presses_.clear();
   }
 }
 
@@ -36,10 +39,9 @@ bool KeyState::IsKeyDown(int vk) {
   return down;
 }
 
-int KeyState::TakePresses(int vk) {
-  if (!InRange(vk) || !focused_) return 0;
-  const int presses = presses_[vk];
-  presses_[vk] = 0;
+std::vector<int> KeyState::TakePresses() {
+  std::vector<int> presses;
+  presses.swap(presses_);
   return presses;
 }
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "platform/runtime/virtual_key.h"
 
@@ -23,16 +25,18 @@ class KeyState {
   // True while `vk` is held, or when it was pressed since the last query of
   // `vk`; false without focus. Clears the pressed-since mark of `vk`.
   bool IsKeyDown(int vk);
-  // How many times `vk` went down since the last call for `vk` (a key the
-  // system repeats while it is held counts once), and starts counting
-  // again; 0 without focus. The key test above is not touched.
-  int TakePresses(int vk);
+  // The keys that went down since the last call, in the order they went
+  // down (a key the system repeats while it is held counts once; only the
+  // last kPressesKept are kept), and starts again. The key test above is
+  // not touched.
+  std::vector<int> TakePresses();
+  static constexpr std::size_t kPressesKept = 64;
 
  private:
   bool focused_ = false;
   std::array<bool, 256> held_{};
   std::array<bool, 256> pressed_since_query_{};
-  std::array<int, 256> presses_{};
+  std::vector<int> presses_;
 };
 
 }  // namespace velmoran

@@ -281,16 +281,23 @@ TEST(KeyboardCursor, ActingDoesWhatAClickThereDoes) {
   }
 }
 
-TEST(KeyboardCursor, EveryPressCountsOnceEvenBetweenTwoTicks) {
+// Presses that come faster than ticks count each, in the order they came:
+// the first only shows the cursor, whichever key it is.
+TEST(KeyboardCursor, EveryPressCountsInOrderEvenBetweenTwoTicks) {
   Game g;
   g.StartEmpty();
-  Press(g, kCursorRightKey);
-  for (int i = 0; i < 3; ++i) {
-    g.host.keys.KeyDown(kCursorRightKey);
-    g.host.keys.KeyUp(kCursorRightKey);
+  for (const int vk : {kCursorRightKey, kCursorLeftKey, kCursorLeftKey, kCursorRightKey,
+                       kCursorRightKey, kCursorRightKey, kCursorFrontKey}) {
+    g.host.keys.KeyDown(vk);
+    g.host.keys.KeyUp(vk);
   }
   g.Tick();
-  EXPECT_EQ(FrameSpot(g), "(8, 5)");
+  EXPECT_EQ(FrameSpot(g), "(6, 6)");
+  EXPECT_EQ(g.host.announcements,
+            (std::vector<std::string>{"column 5, row 5: free", "column 4, row 5: free",
+                                      "column 3, row 5: free", "column 4, row 5: free",
+                                      "column 5, row 5: free", "column 6, row 5: free",
+                                      "column 6, row 6: free"}));
 }
 
 TEST(KeyboardCursor, AKeyHeldActsOnce) {

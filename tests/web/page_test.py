@@ -169,6 +169,11 @@ def physical_size(geometry):
             int(geometry["view"][3] * geometry["ratio"] + 0.5)]
 
 
+# The game's words for the colours the player reads off the view.
+SPOKEN = {"red": "red", "yellow": "yellow", "blue": "blue", "aqua": "cyan", "fuchsia": "magenta",
+          "lime": "green", "white": "white"}
+
+
 class Server:
     """The page's folder served over HTTP on 127.0.0.1, on a free port."""
 
@@ -301,6 +306,61 @@ class PageTest(unittest.TestCase):
         self.assertEqual(after.get(target), board[source], after)
         self.assertEqual(len(after), 6, after)
         return after
+
+    def heard(self):
+        """The lines of the page's polite live region, as Chromium's
+        accessibility tree holds them for a screen reader."""
+        return [n["name"] for n in self.browser.ask(heard=True)
+                if n["live"] == "polite" and n["role"] == "StaticText"]
+
+    def hear_until(self, lines, what, timeout=30.0):
+        """Waits until the live region holds every one of `lines`."""
+        deadline = time.monotonic() + timeout
+        heard = []
+        while time.monotonic() < deadline:
+            heard = self.heard()
+            if all(line in heard for line in lines):
+                return heard
+            time.sleep(0.05)
+        self.fail("a screen reader never heard %s: %s; it heard %s" % (what, lines, heard))
+
+    def press(self, keys):
+        """Presses and releases each of the player's `keys` on the view."""
+        for key in keys:
+            name = "Space" if key == "space" else "Key" + key.upper()
+            self.browser.ask(key=name, down=True)
+            self.browser.ask(key=name, down=False)
+
+    def test_keys_play_and_a_screen_reader_hears_it(self):
+        board = self.started_game()
+        canvas = [n for n in self.browser.ask(heard=True) if n["role"] == "application"]
+        self.assertEqual([n["name"] for n in canvas], ["Velmoran, the game"])
+        self.assertIn("W, A, S and D move the cursor", canvas[0]["description"])
+        for (x, z), colour in board.items():
+            self.hear_until(["new %s ball at column %d, row %d" % (SPOKEN[colour], x, z)],
+                            "the first balls")
+        source, target = player.first_neighbour_move(board)
+        colour = SPOKEN[board[source]]
+        start = board.get(player.CURSOR_START)
+        # A click where nothing is drawn gives the view the keyboard.
+        self.browser.click((3, player.HEIGHT - 4))
+        keys = player.keyboard_move(source, target)
+        selecting = keys.index("space") + 1
+        self.press(keys[:selecting])
+        self.hear_until(["column %d, row %d: %s" % (player.CURSOR_START + (
+                            "%s ball" % SPOKEN[start] if start else "free",)),
+                         "%s ball at column %d, row %d selected" % ((colour,) + source)],
+                        "the cursor and the selection")
+        self.press(keys[selecting:])
+        jumped = self.player.jumped(board, source, target, limit=30.0)
+        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s"
+                             % (source, target, describe(self.browser.shot())))
+        self.hear_until(["column %d, row %d: free" % target,
+                         "%s ball moved to column %d, row %d" % ((colour,) + target)],
+                        "the move")
+        # The close symbol: back past the last row to minimize, then right.
+        self.press(["w"] * target[1] + ["d", "space"])
+        self.look_until(lambda p: END_TEXT in p["text"] and not p["viewVisible"], "its end text")
 
     def test_start_splash_then_three_balls(self):
         self.first_shot_where(shows_splash, "the splash picture")

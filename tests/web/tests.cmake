@@ -31,7 +31,7 @@ foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_th
                  camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
                  close_symbol_ends_the_game view_fits_every_screen
                  touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
-                 starts_offline_after_one_load)
+                 starts_offline_after_one_load keys_play_and_a_screen_reader_hears_it)
   add_test(NAME web_page_${scenario}
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
       PageTest.test_${scenario})
