@@ -30,6 +30,7 @@
 //   {"installable": true}         the errors of Chromium's installability check
 //   {"caches": true}              the names of the page's caches
 //   {"console": true}             the lines the page has written to its console
+//   {"evaluate": JS}              the value of the expression JS in the page
 //   {"heard": true}               what Chromium's accessibility tree holds for a
 //                                 screen reader: every node that is not ignored,
 //                                 as its role, name, description and the live
@@ -227,6 +228,7 @@ async function main() {
     if (request.look) return {...await look(page), dialogs};
     if (request.console) return console;
     if (request.heard) return heard(page);
+    if (request.evaluate) return page.evaluate(request.evaluate);
     throw new Error('unknown request ' + JSON.stringify(request));
   };
 

@@ -238,7 +238,28 @@ class Browser:
         self.process.stdout.close()
 
 
-class PageTest(unittest.TestCase):
+class Hearing:
+    """What a screen reader hears from the page open in self.browser."""
+
+    def heard(self):
+        """The lines of the page's polite live region, as Chromium's
+        accessibility tree holds them for a screen reader."""
+        return [n["name"] for n in self.browser.ask(heard=True)
+                if n["live"] == "polite" and n["role"] == "StaticText"]
+
+    def hear_until(self, lines, what, timeout=30.0):
+        """Waits until the live region holds every one of `lines`."""
+        deadline = time.monotonic() + timeout
+        heard = []
+        while time.monotonic() < deadline:
+            heard = self.heard()
+            if all(line in heard for line in lines):
+                return heard
+            time.sleep(0.05)
+        self.fail("a screen reader never heard %s: %s; it heard %s" % (what, lines, heard))
+
+
+class PageTest(Hearing, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(PAGE_FOLDER)
@@ -306,23 +327,6 @@ class PageTest(unittest.TestCase):
         self.assertEqual(after.get(target), board[source], after)
         self.assertEqual(len(after), 6, after)
         return after
-
-    def heard(self):
-        """The lines of the page's polite live region, as Chromium's
-        accessibility tree holds them for a screen reader."""
-        return [n["name"] for n in self.browser.ask(heard=True)
-                if n["live"] == "polite" and n["role"] == "StaticText"]
-
-    def hear_until(self, lines, what, timeout=30.0):
-        """Waits until the live region holds every one of `lines`."""
-        deadline = time.monotonic() + timeout
-        heard = []
-        while time.monotonic() < deadline:
-            heard = self.heard()
-            if all(line in heard for line in lines):
-                return heard
-            time.sleep(0.05)
-        self.fail("a screen reader never heard %s: %s; it heard %s" % (what, lines, heard))
 
     def press(self, keys):
         """Presses and releases each of the player's `keys` on the view."""
@@ -552,6 +556,51 @@ class PageTest(unittest.TestCase):
         # The page offers a new game, which starts as the first did.
         self.browser.ask(button="Play again", loads=True)
         self.started_game()
+
+
+class SpokenGameTest(Hearing, unittest.TestCase):
+    """A scripted game (tests/web/spoken_game.cpp) saying what happens in
+    the page's live region, heard from Chromium's accessibility tree."""
+
+    # What each step of the script makes the game say.
+    STEPS = [
+        ["column 5, row 5: free", "column 5, row 1: red ball",
+         "red ball at column 5, row 1 selected"],
+        ["column 10, row 10: free",
+         "No free path from column 5, row 1 to column 10, row 10: the red ball stays selected"],
+        ["column 5, row 9: free", "red ball moved to column 5, row 9",
+         "5 balls removed, 5 points: score 5"],
+        ["magenta ball at column 2, row 1 selected", "magenta ball moved to column 1, row 1",
+         "Game over with 0 points. To play again, choose S t a r t now above the board: W from "
+         "the back row, then Space, or click it"],
+        ["S t a r t now: starts a new game", "New game", "Score 0"],
+    ]
+
+    def setUp(self):
+        self.server = Server(os.path.join(os.path.dirname(PAGE_FOLDER), "spoken_game"))
+        self.browser = Browser()
+        self.browser.ask(open=self.server.url + "spoken_game.html")
+
+    def tearDown(self):
+        if any(error for _, error in self._outcome.result.failures + self._outcome.result.errors):
+            print("\nthe page's console:\n" + "\n".join(self.browser.ask(console=True)))
+        self.browser.close()
+        self.server.stop()
+
+    def test_a_screen_reader_hears_a_scripted_game(self):
+        deadline = time.monotonic() + 30
+        while not self.browser.ask(evaluate="Boolean(window.spokenGameReady)"):
+            self.assertLess(time.monotonic(), deadline, "the scripted game never started")
+            time.sleep(0.05)
+        for step, lines in enumerate(self.STEPS):
+            with self.subTest(step=step):
+                self.assertEqual(self.browser.ask(evaluate="Module._PlayScriptedStep(%d)" % step), 1)
+                self.hear_until(lines, "step %d" % step)
+        # Between the new game and its score, its first three balls.
+        heard = self.heard()
+        start = len(heard) - 1 - heard[::-1].index("New game")
+        grown = heard[start + 1:heard.index("Score 0", start)]
+        self.assertEqual(len([line for line in grown if line.startswith("new ")]), 3, heard)
 
 
 class PageFolderTest(unittest.TestCase):

@@ -40,3 +40,18 @@ endforeach()
 add_test(NAME web_page_folder_holds_only_the_page
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
     PageFolderTest.test_holds_only_the_page)
+
+# The scripted game whose words the page's screen-reader test reads from
+# Chromium's accessibility tree (tests/web/spoken_game.cpp), in a folder of
+# its own beside the page.
+set(spoken_game_folder ${CMAKE_BINARY_DIR}/spoken_game)
+add_executable(spoken_game ${CMAKE_CURRENT_LIST_DIR}/spoken_game.cpp)
+target_link_libraries(spoken_game PRIVATE velmoran_game)
+target_include_directories(spoken_game PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+set_target_properties(spoken_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${spoken_game_folder})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/spoken_game.html ${spoken_game_folder}/spoken_game.html
+  COPYONLY)
+add_test(NAME web_page_a_screen_reader_hears_a_scripted_game
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
+    SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
+set_tests_properties(web_page_a_screen_reader_hears_a_scripted_game PROPERTIES TIMEOUT 300)
