@@ -16,21 +16,27 @@ namespace {
 // The cursor's first key shows it on this cell.
 constexpr int kFirstX = 5, kFirstZ = 5;
 
-std::string Repeated(const char* key, int times) {
-  std::string keys;
-  for (int i = 0; i < times; ++i) keys += std::string(" ") + key;
-  return keys;
+std::string Way(int from_x, int from_z, int to_x, int to_z) {
+  return std::string(std::abs(to_x - from_x), to_x > from_x ? 'd' : 'a') +
+         std::string(std::abs(to_z - from_z), to_z > from_z ? 's' : 'w');
 }
 
+// Each key through xdotool, far enough apart for a slow machine's ticks.
 void PressKeys(const std::string& keys) {
-  RunTool("xdotool key --clearmodifiers --delay 60" + keys);
+  std::string names;
+  for (const char key : keys) names += key == ' ' ? " space" : std::string(" ") + key;
+  RunTool("xdotool key --clearmodifiers --delay 60" + names);
 }
 
 }  // namespace
 
-std::string CursorKeys(int from_x, int from_z, int to_x, int to_z) {
-  return Repeated(to_x > from_x ? "d" : "a", std::abs(to_x - from_x)) +
-         Repeated(to_z > from_z ? "s" : "w", std::abs(to_z - from_z));
+std::string KeysOfMove(int from_x, int from_z, int to_x, int to_z) {
+  return "d" + Way(kFirstX, kFirstZ, from_x, from_z) + " " + Way(from_x, from_z, to_x, to_z) + " ";
+}
+
+std::string KeysToClose(int z) {
+  // Back from row 1 the minimize symbol, right of it the close symbol.
+  return std::string(z, 'w') + "d ";
 }
 
 std::string PlayAMoveAndCloseByKeys(XWatch& x, Window main) {
@@ -43,7 +49,8 @@ std::string PlayAMoveAndCloseByKeys(XWatch& x, Window main) {
   // The bottom left corner shows the background: nothing there takes a click.
   Click(main, {3, kMainFormHeight - 4});
 
-  PressKeys(" d");
+  const std::string move = KeysOfMove(ball->x_index, ball->z_index, to.first, to.second);
+  PressKeys(move.substr(0, 1));
   const std::pair<int, int> first_cell = CellPixel(kFirstX, kFirstZ, kBoardTopHeight);
   int changed = 0;
   if (!x.WaitFor(
@@ -54,8 +61,7 @@ std::string PlayAMoveAndCloseByKeys(XWatch& x, Window main) {
     return "no cursor on its first cell: " + std::to_string(changed) + " pixels changed there";
   }
 
-  PressKeys(CursorKeys(kFirstX, kFirstZ, ball->x_index, ball->z_index) + " space" +
-            CursorKeys(ball->x_index, ball->z_index, to.first, to.second) + " space");
+  PressKeys(move.substr(1));
   std::vector<BallSeen> after;
   const auto moved_and_grown = [&] {
     after = BallsInPicture(x.Grab(main));
@@ -68,8 +74,7 @@ std::string PlayAMoveAndCloseByKeys(XWatch& x, Window main) {
            std::to_string(to.second) + " with three new balls: " + DescribeBalls(after);
   }
 
-  // Back from row 1 the minimize symbol, right of it the close symbol.
-  PressKeys(Repeated("w", to.second) + " d space");
+  PressKeys(KeysToClose(to.second));
   return "";
 }
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A player without a pointer, shared by the X11 and the Wine end-to-end
-// tests: the keyboard cursor (W, A, S, D; Space acts) takes the first three
-// balls' one with a free neighbour there, then goes to the close symbol.
-// Keys go through xdotool to the window with the keyboard focus.
+// A player without a pointer, shared by the X11, Wayland and Wine end-to-end
+// tests: the keyboard cursor (W, A, S, D; Space acts) moves one of the first
+// three balls to a free neighbour, then goes to the close symbol.
 #pragma once
 
 #include <string>
@@ -11,16 +10,21 @@
 
 namespace velmoran {
 
-// xdotool's names of the keys that take the cursor from cell (from_x,
-// from_z) to cell (to_x, to_z).
-std::string CursorKeys(int from_x, int from_z, int to_x, int to_z);
+// The keys of a move by the keyboard cursor in a game where it has not been
+// shown yet: "d" (which shows it on its first cell), the way to the ball
+// on (from_x, from_z), " " (Space: select), the way to (to_x, to_z), " "
+// (the move). One character a key: 'w', 'a', 's', 'd' or ' '.
+std::string KeysOfMove(int from_x, int from_z, int to_x, int to_z);
 
-// In the drawn main window `main` with its first three balls: gives it the
-// keyboard focus (a click where nothing is drawn), shows the cursor (it
-// must appear on its first cell), selects a ball and moves it to a free
-// neighbour by keys, waiting until the ball shows there and three new ones
-// have grown; then acts on the close symbol. Returns what went wrong, or ""
-// once the close has been asked for.
+// The keys from a cell in row z to the close symbol, and Space on it.
+std::string KeysToClose(int z);
+
+// In the drawn main window `main` with its first three balls, through
+// xdotool: gives it the keyboard focus (a click where nothing is drawn),
+// shows the cursor (it must appear on its first cell), selects a ball and
+// moves it to a free neighbour, waiting until the ball shows there and
+// three new ones have grown; then acts on the close symbol. Returns what
+// went wrong, or "" once the close has been asked for.
 std::string PlayAMoveAndCloseByKeys(XWatch& x, Window main);
 
 }  // namespace velmoran

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velmoran.exe under Wine, watched from the X server that Wine draws on: the
 // splash, then the main window with its first balls at their cells' pixels;
-// a click selects a ball and a click on a free neighbouring cell moves it;
+// a click selects a ball and a click on a free neighbouring cell moves it,
+// and so do the keyboard cursor's keys;
 // the close symbol and the window system's close (taskkill's WM_CLOSE) end
 // the program with status 0. Prints the start-up times it sees.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "start_checks.h"
 // Last: Xlib's macros (None, Bool) clash with GoogleTest's names.
 #include "game_screen.h"
+#include "keyboard_play.h"
 #include "x_watch.h"
 
 namespace velmoran {
@@ -138,6 +140,18 @@ TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
 
   CloseThroughTheWindowSystem();
   EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+// Without a pointer: the keyboard cursor selects and moves a ball, then
+// closes the game on the close symbol.
+TEST(WineStart, TheKeyboardCursorMovesABallAndClosesTheGame) {
+  XWatch x;
+  GameProcess game(kGameCommand);
+  const Window main = WaitForTheMainWindow(x);
+  ASSERT_NE(main, 0u);
+  EXPECT_EQ(PlayAMoveAndCloseByKeys(x, main), "");
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
 }
 
 TEST(WineStart, TheCloseSymbolAndTheWindowSystemsCloseExitWithStatusZero) {
