@@ -340,6 +340,12 @@ class PageTest(Hearing, unittest.TestCase):
         canvas = [n for n in self.browser.ask(heard=True) if n["role"] == "application"]
         self.assertEqual([n["name"] for n in canvas], ["Velmoran, the game"])
         self.assertIn("W, A, S and D move the cursor", canvas[0]["description"])
+        # The loading bar, gone once the game runs, had a name, and its status
+        # was said at the quarters: it ends on the last of them.
+        self.assertEqual(self.browser.ask(evaluate="""[
+            document.getElementById('progress').getAttribute('aria-label'),
+            document.getElementById('loading-status').textContent]"""),
+            ["Loading the game", "Loaded; the game starts"])
         for (x, z), colour in board.items():
             self.hear_until(["new %s ball at column %d, row %d" % (SPOKEN[colour], x, z)],
                             "the first balls")
