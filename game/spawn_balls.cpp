@@ -14,8 +14,8 @@
 #include <string>
 
 #include "form/main_form.h"
+#include "form/spoken_board.h"
 #include "game/color_of.h"
-#include "game/spoken_board.h"
 
 namespace velmoran {
 

@@ -11,7 +11,7 @@
 
 #include "form/game_keys.h"
 #include "form/main_form.h"
-#include "game/spoken_board.h"
+#include "form/spoken_board.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {

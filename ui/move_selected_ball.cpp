@@ -4,7 +4,7 @@
 // drawn, its runs are removed, and a move that removed nothing brings a new
 // spawn wave.
 #include "form/main_form.h"
-#include "game/spoken_board.h"
+#include "form/spoken_board.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {

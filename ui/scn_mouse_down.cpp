@@ -6,7 +6,7 @@
 #include <string>
 
 #include "form/main_form.h"
-#include "game/spoken_board.h"
+#include "form/spoken_board.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The names follow the colours as a player sees them (the table's aqua,
 // fuchsia and lime read as cyan, magenta and green).
-#include "game/spoken_board.h"
+#include "form/spoken_board.h"
 
 #include <array>
 
