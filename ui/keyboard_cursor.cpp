@@ -34,8 +34,9 @@ const Color4 kOutlineColours[] = {{0.0f, 0.0f, 0.0f, 1.0f},
                                   {1.0f, 1.0f, 1.0f, 1.0f},
                                   {0.0f, 0.0f, 0.0f, 1.0f}};
 
-// Around a cell: just above the grid (which lies at 0.53 over the top face),
-// its innermost outline outside a grown ball's radius.
+// Around a cell, in the world (the board box stands at the origin
+// unrotated): just above the grid, which lies at 0.53 over the top face at
+// 0.5, its innermost outline outside a grown ball's radius.
 constexpr float kCellFrameHeight = 0.54f;
 constexpr float kCellFrameHalf = 0.72f;
 // Around a text, in its plane: the glyphs rise 2 above the baseline; a
