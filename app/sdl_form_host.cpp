@@ -8,6 +8,7 @@
 #include "app/event_routing.h"
 #include "app/hosted_viewer.h"
 #include "platform/runtime/activity.h"
+#include "platform/runtime/announcement.h"
 #include "scene/drag_band.h"
 #include "scene/main_form_layout.h"
 
@@ -91,6 +92,10 @@ uint32_t SdlFormHost::RandomSeed() {
   const long long ms_of_second =
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   return static_cast<uint32_t>(second_of_day * 1000 + ms_of_second);
+}
+
+void SdlFormHost::Announce(const std::string& text) {
+  velmoran::Announce(text);
 }
 
 void SdlFormHost::OnExposed(std::uint32_t window) {

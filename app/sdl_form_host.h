@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/title_form.h"
@@ -56,6 +57,7 @@ class SdlFormHost : public FormHost {
                                        std::function<void()> after_render) override;
   void Minimize() override;
   uint32_t RandomSeed() override;
+  void Announce(const std::string& text) override;
 
  private:
   void OnExposed(std::uint32_t window);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/runtime/application.h"
 #include "platform/runtime/clock.h"
@@ -36,6 +37,9 @@ class FormHost {
   virtual void Minimize() = 0;
   // The seed of a spawn wave's generator: the time of day in milliseconds.
   virtual uint32_t RandomSeed() = 0;
+  // Says `text` to the player's screen reader, after what it is saying,
+  // where the system gives the game a way to (the page); elsewhere nothing.
+  virtual void Announce(const std::string& text) = 0;
 };
 
 }  // namespace velmoran

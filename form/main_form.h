@@ -8,10 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "form/form_host.h"
+#include "form/keyboard_cursor.h"
 #include "game/board_state.h"
 #include "platform/runtime/ticker.h"
 #include "platform/scene/viewer.h"
@@ -43,7 +46,8 @@ class TMainForm : public BoardState {
 
   // Published methods, in their declared order.
   // Polls Escape (closes the form), Left (camera X + 0.1), Right (camera
-  // X - 0.1), in that order. `deltaTime` is not used.
+  // X - 0.1), in that order, then the keyboard cursor's keys (game_keys.h),
+  // each of which acts once per press. `deltaTime` is not used.
   void HandleKeys(double deltaTime);
   // The mouse-button-down of the 3D view: picks the object at (X, Y) and
   // closes, minimizes, restarts, selects a ball or moves the selected ball.
@@ -120,11 +124,34 @@ class TMainForm : public BoardState {
   // ended since games_ was `game`.
   bool Interrupted(uint32_t game) const;
 
-  // Pointer actions.
+  // A board cell by its indices; {0, 0} names none.
+  struct BoardCell {
+    uint8_t x = 0;
+    uint8_t z = 0;
+  };
+
+  // Pointer actions. ActOn is what a click on `object`, or the cursor's act
+  // on it, does; `target` tells the board cell meant when the object is the
+  // board, and is asked only then.
+  void ActOn(SceneObject& object, const std::function<BoardCell()>& target);
   void Restart();
   void SelectBall(Sphere& ball);
-  void MoveSelectedBall(int X, int Y);
+  // The cell under the view's pixel (X, Y), none beyond the box's front edge.
+  BoardCell BoardCellAt(int X, int Y);
+  void MoveSelectedBall(BoardCell target);
   void BounceSelectedBall();
+
+  // The keyboard cursor (ui/keyboard_cursor.cpp).
+  void PollCursorKeys(KeyState& keys);
+  // The first use of a cursor key only shows the cursor where it stands.
+  void UseCursor(CursorStep step);
+  void ActAtCursor();
+  void ShowCursor();
+  // A click hides the cursor first, so that the pointer picks what it
+  // always picked, never the cursor's frame.
+  void HideCursor();
+  void DrawCursor();
+  void SayCursor();
 
   FormHost& host_;
   // Per cell, how many balls have arrived on it (placed or moved there). A
@@ -137,6 +164,13 @@ class TMainForm : public BoardState {
   // Set while a move waits for PathExists: clicks on balls and on the board
   // are ignored meanwhile, so the waiting move keeps its ball and cells.
   bool searching_ = false;
+
+  // The keyboard cursor: where it stands, whether it is shown, and its
+  // frame (made the first time it is shown; nothing exists or is drawn
+  // before).
+  CursorPlace cursor_;
+  bool cursor_shown_ = false;
+  std::vector<LineGrid*> cursor_frame_;
 };
 
 }  // namespace velmoran

@@ -61,6 +61,7 @@ Run FindRun(const BoardGrid& board, int x, int z, int32_t code, Direction d) {
 
 void TMainForm::CheckRuns(uint8_t X, uint8_t Z) {
   const uint32_t game = games_;
+  const int32_t score_before = Score;
   const int32_t code = Board[X][Z];
   StepFrame();
   if (Interrupted(game)) return;
@@ -86,6 +87,10 @@ void TMainForm::CheckRuns(uint8_t X, uint8_t Z) {
     }
   }
   SpaceText5->SetText(std::to_string(Score));
+  if (Score != score_before) {
+    const std::string won = std::to_string(Score - score_before);
+    host_.Announce(won + " balls removed, " + won + " points: score " + std::to_string(Score));
+  }
   StepFrame();
 }
 

@@ -11,8 +11,10 @@
 // compares it after each yield and stops, so the game stays over, with the
 // restart text, until the restart.
 #include <random>
+#include <string>
 
 #include "form/main_form.h"
+#include "form/spoken_board.h"
 #include "game/color_of.h"
 
 namespace velmoran {
@@ -42,6 +44,9 @@ void TMainForm::SpawnBalls() {
     SpaceText6->SetVisible(true);
     GameState = gsGameOver;
     ++games_;
+    host_.Announce("Game over with " + std::to_string(Score) +
+                   " points. To play again, choose S t a r t now above the board: W from the "
+                   "back row, then Space, or click it");
   }
 }
 
@@ -67,6 +72,7 @@ bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t game) {
     StepFrame();
     if (Interrupted(game)) return false;
   }
+  host_.Announce("new " + BallWords(Board[x][z], x, z));
   CheckRuns(x, z);
   return !Interrupted(game);
 }

@@ -4,6 +4,7 @@
 // drawn, its runs are removed, and a move that removed nothing brings a new
 // spawn wave.
 #include "form/main_form.h"
+#include "form/spoken_board.h"
 #include "scene/board_geometry.h"
 
 namespace velmoran {
@@ -15,11 +16,15 @@ constexpr double kFrontmostTarget = 7.43;
 
 }  // namespace
 
-void TMainForm::MoveSelectedBall(int X, int Y) {
+TMainForm::BoardCell TMainForm::BoardCellAt(int X, int Y) {
   const Vec3 point = GLSceneViewer1->PixelRayToWorld(X, Y);
-  const uint8_t tx = XBand(point.x);
-  const uint8_t tz = ZBand(point.z);
-  if (point.z > kFrontmostTarget) return;
+  if (point.z > kFrontmostTarget) return {};
+  return {XBand(point.x), ZBand(point.z)};
+}
+
+void TMainForm::MoveSelectedBall(BoardCell target) {
+  const uint8_t tx = target.x;
+  const uint8_t tz = target.z;
   if (tx == 0 || tz == 0) return;
   if (Board[tx][tz] != 0) return;
   Sphere* ball = SelectedBall;
@@ -35,7 +40,11 @@ void TMainForm::MoveSelectedBall(int X, int Y) {
   searching_ = false;
   // A close or a restart during the search took the ball away.
   if (Released() || SelectedBall != ball) return;
-  if (!reachable) return;
+  if (!reachable) {
+    host_.Announce("No free path from " + CellWords(sx, sz) + " to " + CellWords(tx, tz) +
+                   ": the " + ColourName(Board[sx][sz]) + " ball stays selected");
+    return;
+  }
 
   // The jump: board and object change together, with no yield between.
   const int32_t code = Board[sx][sz];
@@ -49,6 +58,7 @@ void TMainForm::MoveSelectedBall(int X, int Y) {
   Board[nx][nz] = code;
   ++arrivals_[nx][nz];
   SelectedBall = nullptr;
+  host_.Announce(ColourName(code) + " ball moved to " + CellWords(nx, nz));
 
   // Draw the ball on its new cell before the run check.
   host_.App().ProcessMessages();

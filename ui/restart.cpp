@@ -10,6 +10,12 @@ namespace velmoran {
 
 void TMainForm::Restart() {
   SpaceText6->SetVisible(false);
+  // The cursor cannot stay on a text that is gone: it comes down to its cell.
+  if (cursor_.spot == CursorSpot::kRestart) {
+    cursor_.spot = CursorSpot::kCell;
+    if (cursor_shown_) DrawCursor();
+  }
+  host_.Announce("New game");
   DestroyBallObjects();
   Balls->clear();
   ++games_;
@@ -19,6 +25,7 @@ void TMainForm::Restart() {
   if (Interrupted(game)) return;
   Score = 0;
   SpaceText5->SetText(std::to_string(Score));
+  host_.Announce("Score 0");
 }
 
 }  // namespace velmoran

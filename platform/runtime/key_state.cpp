@@ -11,6 +11,10 @@ bool InRange(int vk) {
 
 void KeyState::KeyDown(int vk) {
   if (!InRange(vk) || !focused_) return;
+  if (!held_[vk]) {
+    if (presses_.size() == kPressesKept) presses_.erase(presses_.begin());
+    presses_.push_back(vk);
+  }
   held_[vk] = true;
   pressed_since_query_[vk] = true;
 }
@@ -24,6 +28,7 @@ void KeyState::SetFocus(bool focused) {
   if (!focused) {
     held_.fill(false);
     pressed_since_query_.fill(false);
+    presses_.clear();
   }
 }
 
@@ -32,6 +37,12 @@ bool KeyState::IsKeyDown(int vk) {
   const bool down = held_[vk] || pressed_since_query_[vk];
   pressed_since_query_[vk] = false;
   return down;
+}
+
+std::vector<int> KeyState::TakePresses() {
+  std::vector<int> presses;
+  presses.swap(presses_);
+  return presses;
 }
 
 }  // namespace velmoran

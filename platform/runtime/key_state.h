@@ -2,17 +2,17 @@
 // The key test of the frame tick: a key counts while it is held, or when it
 // was pressed since the last query of that key (a press and release between
 // two ticks counts once), and only while the game's window has the keyboard
-// focus. Fed by the window's key and focus events.
+// focus. Fed by the window's key and focus events; it answers for any of the
+// system's virtual key codes (virtual_key.h).
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
+
+#include "platform/runtime/virtual_key.h"
 
 namespace velmoran {
-
-// The virtual key codes the game asks for.
-constexpr int kVkEscape = 27;
-constexpr int kVkLeft = 37;
-constexpr int kVkRight = 39;
 
 class KeyState {
  public:
@@ -25,11 +25,18 @@ class KeyState {
   // True while `vk` is held, or when it was pressed since the last query of
   // `vk`; false without focus. Clears the pressed-since mark of `vk`.
   bool IsKeyDown(int vk);
+  // The keys that went down since the last call, in the order they went
+  // down (a key the system repeats while it is held counts once; only the
+  // last kPressesKept are kept), and starts again. The key test above is
+  // not touched.
+  std::vector<int> TakePresses();
+  static constexpr std::size_t kPressesKept = 64;
 
  private:
   bool focused_ = false;
   std::array<bool, 256> held_{};
   std::array<bool, 256> pressed_since_query_{};
+  std::vector<int> presses_;
 };
 
 }  // namespace velmoran

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime/key_state.h"
+#include "platform/runtime/virtual_key.h"
 
 namespace velmoran {
 
@@ -30,16 +30,35 @@ void SdlEventSource::Route(const SDL_Event& event) const {
 }
 
 int VirtualKeyOf(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_ESCAPE:
-      return kVkEscape;
-    case SDLK_LEFT:
-      return kVkLeft;
-    case SDLK_RIGHT:
-      return kVkRight;
-    default:
-      return kVkNone;
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kVkNumpad0 + 1 + (key - SDLK_KP_1);
+  struct Named {
+    SDL_Keycode key;
+    int vk;
+  };
+  static constexpr Named kNamed[] = {
+      {SDLK_BACKSPACE, kVkBack},    {SDLK_TAB, kVkTab},
+      {SDLK_RETURN, kVkReturn},     {SDLK_KP_ENTER, kVkReturn},
+      {SDLK_LSHIFT, kVkShift},      {SDLK_RSHIFT, kVkShift},
+      {SDLK_LCTRL, kVkControl},     {SDLK_RCTRL, kVkControl},
+      {SDLK_LALT, kVkMenu},         {SDLK_RALT, kVkMenu},
+      {SDLK_PAUSE, kVkPause},       {SDLK_CAPSLOCK, kVkCapital},
+      {SDLK_ESCAPE, kVkEscape},     {SDLK_SPACE, kVkSpace},
+      {SDLK_PAGEUP, kVkPrior},      {SDLK_PAGEDOWN, kVkNext},
+      {SDLK_END, kVkEnd},           {SDLK_HOME, kVkHome},
+      {SDLK_LEFT, kVkLeft},         {SDLK_UP, kVkUp},
+      {SDLK_RIGHT, kVkRight},       {SDLK_DOWN, kVkDown},
+      {SDLK_INSERT, kVkInsert},     {SDLK_DELETE, kVkDelete},
+      {SDLK_KP_0, kVkNumpad0},      {SDLK_KP_MULTIPLY, kVkMultiply},
+      {SDLK_KP_PLUS, kVkAdd},       {SDLK_KP_MINUS, kVkSubtract},
+      {SDLK_KP_PERIOD, kVkDecimal}, {SDLK_KP_DIVIDE, kVkDivide},
+  };
+  for (const Named& named : kNamed) {
+    if (named.key == key) return named.vk;
   }
+  return kVkNone;
 }
 
 double RefreshPeriodOf(SDL_Window* window) {

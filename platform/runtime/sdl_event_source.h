@@ -47,11 +47,12 @@ class SdlEventSource : public EventSource {
 // no end, when it is negative.
 int WaitMilliseconds(double timeout_seconds);
 
-// A code that KeyState ignores: the game asks for no such key.
+// A code that KeyState ignores: a key with no virtual key code.
 constexpr int kVkNone = -1;
 
-// The virtual key code of an SDL key: kVkEscape, kVkLeft, kVkRight, or
-// kVkNone for every other key.
+// The system's virtual key code of an SDL key (virtual_key.h): letters,
+// digits, function keys, the keypad's digits and operators, and the named
+// keys; kVkNone for a key that has none there (punctuation, media keys).
 int VirtualKeyOf(SDL_Keycode key);
 
 // The refresh period in seconds of the display that `window` is on; 1/60

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/render/view_geometry.h"
 #include "scene/board_geometry.h"
@@ -96,6 +97,47 @@ std::vector<BallSeen> BallsInPicture(const Image& shot) {
     }
   }
   return balls;
+}
+
+// How many pixels within `radius` of `centre` differ between two pictures.
+int ChangedPixelsAround(const Image& a, const Image& b, std::pair<int, int> centre, int radius) {
+  if (a.pixels.size() != b.pixels.size()) return 0;
+  int changed = 0;
+  for (int y = std::max(0, centre.second - radius); y < std::min(a.height, centre.second + radius);
+       ++y) {
+    for (int x = std::max(0, centre.first - radius); x < std::min(a.width, centre.first + radius);
+         ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
+      if (!std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at])) ++changed;
+    }
+  }
+  return changed;
+}
+
+std::string DescribeBalls(const std::vector<BallSeen>& balls) {
+  std::string text = std::to_string(balls.size()) + " balls:";
+  for (const BallSeen& ball : balls) {
+    text += " " + ball.colour + " on " + std::to_string(ball.x_index) + "," +
+            std::to_string(ball.z_index);
+  }
+  return text;
+}
+
+const BallSeen* BallOn(const std::vector<BallSeen>& balls, int x_index, int z_index) {
+  for (const BallSeen& ball : balls) {
+    if (ball.x_index == x_index && ball.z_index == z_index) return &ball;
+  }
+  return nullptr;
+}
+
+std::pair<int, int> FreeNeighbourOf(const std::vector<BallSeen>& balls, const BallSeen& ball) {
+  for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    const int nx = ball.x_index + dx, nz = ball.z_index + dz;
+    if (nx >= 1 && nx <= 10 && nz >= 1 && nz <= 10 && BallOn(balls, nx, nz) == nullptr) {
+      return {nx, nz};
+    }
+  }
+  return {0, 0};
 }
 
 }  // namespace velmoran

@@ -30,4 +30,17 @@ std::pair<int, int> CellPixel(int x_index, int z_index, float height);
 // background. REQUIRES: `shot` is the 582 x 431 client area, RGB.
 std::vector<BallSeen> BallsInPicture(const Image& shot);
 
+// How many pixels within `radius` of `centre` differ between two pictures.
+int ChangedPixelsAround(const Image& a, const Image& b, std::pair<int, int> centre, int radius);
+
+// "3 balls: red on 4,7 ...", for a failure's message.
+std::string DescribeBalls(const std::vector<BallSeen>& balls);
+
+// The ball seen on the cell, or nullptr.
+const BallSeen* BallOn(const std::vector<BallSeen>& balls, int x_index, int z_index);
+
+// A free cell beside `ball` (right, left, front, back: the first free), which
+// a move always reaches; {0, 0} when all four are taken or off the board.
+std::pair<int, int> FreeNeighbourOf(const std::vector<BallSeen>& balls, const BallSeen& ball);
+
 }  // namespace velmoran

@@ -114,6 +114,10 @@ class FakeHost : public FormHost {
     ++seed_requests;
     return next_seed ? next_seed() : seed;
   }
+  void Announce(const std::string& text) override {
+    announcements.push_back(text);
+    if (on_announce) on_announce(text);
+  }
 
   HeadlessEventSource events;
   StepClock clock;
@@ -128,6 +132,10 @@ class FakeHost : public FormHost {
   // When set, gives the seed of every wave instead of `seed`.
   std::function<uint32_t()> next_seed;
   int seed_requests = 0;
+  // Everything the form said to a screen reader, in order; each is handed
+  // to `on_announce` as well when it is set.
+  std::vector<std::string> announcements;
+  std::function<void(const std::string&)> on_announce;
 };
 
 // A host and the form built on it.

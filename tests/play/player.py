@@ -308,6 +308,26 @@ class Player:
             (source not in b and len(b) <= len(board) - 5), limit, pause)
 
 
+# The keyboard cursor's first key shows it on this cell.
+CURSOR_START = (5, 5)
+
+
+def cursor_keys(source, target):
+    """The keys ("w", "a", "s", "d") that take the keyboard cursor from cell
+    `source` to cell `target`."""
+    (sx, sz), (tx, tz) = source, target
+    return (["d" if tx > sx else "a"] * abs(tx - sx) +
+            ["s" if tz > sz else "w"] * abs(tz - sz))
+
+
+def keyboard_move(source, target):
+    """Every key of a move made with the keyboard cursor in a game where it
+    has not been shown yet: one that shows it, the way to `source`, Space
+    (select), the way to `target`, Space (move)."""
+    return (["d"] + cursor_keys(CURSOR_START, source) + ["space"] + cursor_keys(source, target) +
+            ["space"])
+
+
 def play_a_move_and_escape(start_limit, step_limit):
     """A short session in the game's window: the first three balls, one of
     them moved to a free neighbour (waiting until it shows there), then

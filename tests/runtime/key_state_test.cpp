@@ -2,6 +2,7 @@
 // The key test of the tick: held keys, presses between queries, and focus.
 #include "platform/runtime/key_state.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +82,36 @@ TEST(KeyStateTest, AnswersLikeTheTickExpects) {
       }
     }
   }
+}
+
+// The presses kept for whoever moves one step per press: each fresh press
+// once and in order, repeats of a held key not, taken by the query.
+TEST(KeyStateTest, KeepsThePressesInOrderUntilTheyAreTaken) {
+  using ::testing::ElementsAre;
+  KeyState keys;
+  keys.KeyDown('D');
+  EXPECT_THAT(keys.TakePresses(), ElementsAre());  // without focus nothing counts
+  keys.SetFocus(true);
+  keys.KeyDown('D');
+  keys.KeyUp('D');
+  keys.KeyDown('A');
+  keys.KeyDown('A');  // the system's repeat while A is held
+  keys.KeyDown('D');
+  EXPECT_THAT(keys.TakePresses(), ElementsAre('D', 'A', 'D'));
+  EXPECT_THAT(keys.TakePresses(), ElementsAre());
+  EXPECT_TRUE(keys.IsKeyDown('A'));  // the key test is not touched
+  keys.KeyUp('A');
+  keys.KeyDown('A');
+  keys.SetFocus(false);
+  keys.SetFocus(true);
+  EXPECT_THAT(keys.TakePresses(), ElementsAre());  // forgotten with the focus
+  for (size_t i = 0; i < KeyState::kPressesKept + 3; ++i) {
+    keys.KeyDown(static_cast<int>(i % 2 == 0 ? 'W' : 'S'));
+    keys.KeyUp(static_cast<int>(i % 2 == 0 ? 'W' : 'S'));
+  }
+  const std::vector<int> kept = keys.TakePresses();
+  ASSERT_EQ(kept.size(), KeyState::kPressesKept);
+  EXPECT_EQ(kept.back(), 'W');  // the newest are kept
 }
 
 }  // namespace

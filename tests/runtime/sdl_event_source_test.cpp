@@ -89,24 +89,47 @@ TEST_F(SdlEventSourceTest, ApplicationPumpRoutesEventsAndReportsARouterThatThrow
   EXPECT_THAT(reports, ElementsAre("bad event"));
 }
 
-TEST(VirtualKeyOfTest, MapsTheGamesKeysAndNothingElse) {
+TEST(VirtualKeyOfTest, GivesEveryKeyTheSystemsCode) {
   struct Row {
     SDL_Keycode key;
     int expected;
   };
   const Row rows[] = {
-      {SDLK_ESCAPE, kVkEscape}, {SDLK_LEFT, kVkLeft}, {SDLK_RIGHT, kVkRight},
-      {SDLK_UP, kVkNone},       {SDLK_a, kVkNone},    {SDLK_RETURN, kVkNone},
+      {SDLK_ESCAPE, kVkEscape},
+      {SDLK_LEFT, kVkLeft},
+      {SDLK_RIGHT, kVkRight},
+      {SDLK_UP, kVkUp},
+      {SDLK_DOWN, kVkDown},
+      {SDLK_a, 'A'},
+      {SDLK_w, 'W'},
+      {SDLK_z, 'Z'},
+      {SDLK_0, '0'},
+      {SDLK_9, '9'},
+      {SDLK_SPACE, kVkSpace},
+      {SDLK_RETURN, kVkReturn},
+      {SDLK_KP_ENTER, kVkReturn},
+      {SDLK_F1, kVkF1},
+      {SDLK_F12, kVkF1 + 11},
+      {SDLK_KP_0, kVkNumpad0},
+      {SDLK_KP_1, kVkNumpad0 + 1},
+      {SDLK_KP_9, kVkNumpad0 + 9},
+      {SDLK_LSHIFT, kVkShift},
+      {SDLK_RCTRL, kVkControl},
+      {SDLK_HOME, kVkHome},
+      {SDLK_PAGEDOWN, kVkNext},
+      {SDLK_COMMA, kVkNone},
+      {SDLK_AUDIOPLAY, kVkNone},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(SDL_GetKeyName(row.key));
     EXPECT_EQ(VirtualKeyOf(row.key), row.expected);
   }
-  // A key the game does not ask for never reaches a KeyState entry.
+  // A key with a code reaches its own KeyState entry and no other.
   KeyState keys;
   keys.SetFocus(true);
   keys.KeyDown(VirtualKeyOf(SDLK_a));
-  for (const int vk : {kVkEscape, kVkLeft, kVkRight}) EXPECT_FALSE(keys.IsKeyDown(vk));
+  EXPECT_TRUE(keys.IsKeyDown('A'));
+  for (const int vk : {kVkEscape, kVkLeft, kVkRight, int{'B'}}) EXPECT_FALSE(keys.IsKeyDown(vk));
 }
 
 TEST(RefreshPeriodOfTest, UnknownWindowGivesSixtyPerSecond) {

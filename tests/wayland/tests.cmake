@@ -17,7 +17,8 @@ set(dir ${CMAKE_CURRENT_LIST_DIR})
 add_executable(test_wayland ${dir}/wayland_test.cpp ${dir}/sway_session.cpp
   ${dir}/virtual_input.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/board_balls.cpp ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_process.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_screen.cpp ${CMAKE_CURRENT_SOURCE_DIR}/e2e/start_checks.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/game_screen.cpp ${CMAKE_CURRENT_SOURCE_DIR}/e2e/keyboard_play.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/e2e/start_checks.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/e2e/x_watch.cpp)
 velmoran_wayland_protocol(test_wayland ${dir}/protocols/wlr-virtual-pointer-unstable-v1.xml)
 velmoran_wayland_protocol(test_wayland ${dir}/protocols/virtual-keyboard-unstable-v1.xml)

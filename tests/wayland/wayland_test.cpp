@@ -25,6 +25,7 @@
 #include "board_balls.h"
 #include "game_process.h"
 #include "game_screen.h"
+#include "keyboard_play.h"
 #include "scene/main_form_layout.h"
 #include "start_checks.h"
 #include "sway_session.h"
@@ -377,6 +378,49 @@ bool IdleCommits(const std::vector<Commit>& commits, size_t count, int width, in
 // frames, while the same span visible brings dozens; shown again, it draws.
 // While it idles visible, each frame brings the compositor only what
 // changed.
+// Each of the keyboard cursor's keys (keyboard_play.h) pressed and released
+// through the virtual keyboard, far enough apart for a slow machine's ticks.
+void PressKeys(VirtualInput& input, const std::string& keys) {
+  const std::map<char, std::uint32_t> codes = {
+      {'w', KEY_W}, {'a', KEY_A}, {'s', KEY_S}, {'d', KEY_D}, {' ', KEY_SPACE}};
+  for (const char key : keys) {
+    input.Key(codes.at(key), true);
+    input.Key(codes.at(key), false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+}
+
+// Without a pointer: the keyboard cursor moves a ball to a free neighbour,
+// then closes the game on the close symbol.
+TEST(Wayland, TheKeyboardCursorMovesABallAndClosesTheGame) {
+  const SwayRect screen = OutputRect();
+  VirtualInput input(screen.width, screen.height);
+  GameProcess game(Game());
+  const SwayWindow main = WaitForTheBoard();
+  const std::vector<BallSeen> first = BallsInPicture(Screenshot(main.rect));
+  ASSERT_EQ(first.size(), 3u) << Describe(first);
+  const BallSeen& ball = first.front();
+  const auto [to_x, to_z] = FreeNeighbourOf(first, ball);
+  ASSERT_NE(to_x, 0) << "no free neighbour of " << ball.x_index << "," << ball.z_index;
+
+  PressKeys(input, KeysOfMove(ball.x_index, ball.z_index, to_x, to_z));
+  std::vector<BallSeen> after;
+  EXPECT_TRUE(Poll(
+      [&] {
+        after = BallsInPicture(Screenshot(main.rect));
+        const BallSeen* moved = BallOn(after, to_x, to_z);
+        return after.size() == 6 && moved != nullptr && moved->colour == ball.colour;
+      },
+      kStepLimit))
+      << "moving " << ball.colour << " to " << to_x << "," << to_z << "; the board showed"
+      << Describe(first) << ", now shows" << Describe(after);
+
+  PressKeys(input, KeysToClose(to_z));
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
+  EXPECT_EQ(game.Errors(), "");
+}
+
 TEST(Wayland, AWindowInTheScratchpadDrawsNothing) {
   GameProcess game(Game(), {{"WAYLAND_DEBUG", "client"}});
   WaitForTheBoard();

@@ -30,6 +30,11 @@
 //   {"installable": true}         the errors of Chromium's installability check
 //   {"caches": true}              the names of the page's caches
 //   {"console": true}             the lines the page has written to its console
+//   {"evaluate": JS}              the value of the expression JS in the page
+//   {"heard": true}               what Chromium's accessibility tree holds for a
+//                                 screen reader: every node that is not ignored,
+//                                 as its role, name, description and the live
+//                                 region it is in (its politeness, or "")
 // An answer is {"ok": ...} or {"error": TEXT}. Chromium renders WebGL 2
 // through SwiftShader; its sandbox needs a non-root user. Arguments given to
 // browser.js go to Chromium as well.
@@ -98,6 +103,28 @@ async function centreOf(page, label) {
   if (!element) throw new Error('no control labelled ' + label);
   const box = await element.boundingBox();
   return [box.x + box.width / 2, box.y + box.height / 2];
+}
+
+// The accessibility tree as Chromium hands it to a screen reader. A node in
+// a live region carries the region's politeness, itself or through the
+// node it names as its region's root.
+async function heard(page) {
+  const session = await page.createCDPSession();
+  const {nodes} = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const value = v => (v && v.value !== undefined ? v.value : '');
+  const byId = new Map(nodes.map(n => [n.nodeId, n]));
+  const property = (n, name) => (n.properties || []).find(p => p.name === name);
+  const liveOf = n => {
+    for (let at = n; at; at = byId.get(at.parentId)) {
+      const live = property(at, 'live');
+      if (live) return value(live.value);
+    }
+    return '';
+  };
+  return nodes.filter(n => !n.ignored).map(n => ({
+    role: value(n.role), name: value(n.name), description: value(n.description), live: liveOf(n),
+  }));
 }
 
 async function main() {
@@ -200,6 +227,8 @@ async function main() {
     }
     if (request.look) return {...await look(page), dialogs};
     if (request.console) return console;
+    if (request.heard) return heard(page);
+    if (request.evaluate) return page.evaluate(request.evaluate);
     throw new Error('unknown request ' + JSON.stringify(request));
   };
 

@@ -169,6 +169,11 @@ def physical_size(geometry):
             int(geometry["view"][3] * geometry["ratio"] + 0.5)]
 
 
+# The game's words for the colours the player reads off the view.
+SPOKEN = {"red": "red", "yellow": "yellow", "blue": "blue", "aqua": "cyan", "fuchsia": "magenta",
+          "lime": "green", "white": "white"}
+
+
 class Server:
     """The page's folder served over HTTP on 127.0.0.1, on a free port."""
 
@@ -233,7 +238,28 @@ class Browser:
         self.process.stdout.close()
 
 
-class PageTest(unittest.TestCase):
+class Hearing:
+    """What a screen reader hears from the page open in self.browser."""
+
+    def heard(self):
+        """The lines of the page's polite live region, as Chromium's
+        accessibility tree holds them for a screen reader."""
+        return [n["name"] for n in self.browser.ask(heard=True)
+                if n["live"] == "polite" and n["role"] == "StaticText"]
+
+    def hear_until(self, lines, what, timeout=30.0):
+        """Waits until the live region holds every one of `lines`."""
+        deadline = time.monotonic() + timeout
+        heard = []
+        while time.monotonic() < deadline:
+            heard = self.heard()
+            if all(line in heard for line in lines):
+                return heard
+            time.sleep(0.05)
+        self.fail("a screen reader never heard %s: %s; it heard %s" % (what, lines, heard))
+
+
+class PageTest(Hearing, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(PAGE_FOLDER)
@@ -301,6 +327,50 @@ class PageTest(unittest.TestCase):
         self.assertEqual(after.get(target), board[source], after)
         self.assertEqual(len(after), 6, after)
         return after
+
+    def press(self, keys):
+        """Presses and releases each of the player's `keys` on the view."""
+        for key in keys:
+            name = "Space" if key == "space" else "Key" + key.upper()
+            self.browser.ask(key=name, down=True)
+            self.browser.ask(key=name, down=False)
+
+    def test_keys_play_and_a_screen_reader_hears_it(self):
+        board = self.started_game()
+        canvas = [n for n in self.browser.ask(heard=True) if n["role"] == "application"]
+        self.assertEqual([n["name"] for n in canvas], ["Velmoran, the game"])
+        self.assertIn("W, A, S and D move the cursor", canvas[0]["description"])
+        # The loading bar, gone once the game runs, had a name, and its status
+        # was said at the quarters: it ends on the last of them.
+        self.assertEqual(self.browser.ask(evaluate="""[
+            document.getElementById('progress').getAttribute('aria-label'),
+            document.getElementById('loading-status').textContent]"""),
+            ["Loading the game", "Loaded; the game starts"])
+        for (x, z), colour in board.items():
+            self.hear_until(["new %s ball at column %d, row %d" % (SPOKEN[colour], x, z)],
+                            "the first balls")
+        source, target = player.first_neighbour_move(board)
+        colour = SPOKEN[board[source]]
+        start = board.get(player.CURSOR_START)
+        # A click where nothing is drawn gives the view the keyboard.
+        self.browser.click((3, player.HEIGHT - 4))
+        keys = player.keyboard_move(source, target)
+        selecting = keys.index("space") + 1
+        self.press(keys[:selecting])
+        self.hear_until(["column %d, row %d: %s" % (player.CURSOR_START + (
+                            "%s ball" % SPOKEN[start] if start else "free",)),
+                         "%s ball at column %d, row %d selected" % ((colour,) + source)],
+                        "the cursor and the selection")
+        self.press(keys[selecting:])
+        jumped = self.player.jumped(board, source, target, limit=30.0)
+        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s"
+                             % (source, target, describe(self.browser.shot())))
+        self.hear_until(["column %d, row %d: free" % target,
+                         "%s ball moved to column %d, row %d" % ((colour,) + target)],
+                        "the move")
+        # The close symbol: back past the last row to minimize, then right.
+        self.press(["w"] * target[1] + ["d", "space"])
+        self.look_until(lambda p: END_TEXT in p["text"] and not p["viewVisible"], "its end text")
 
     def test_start_splash_then_three_balls(self):
         self.first_shot_where(shows_splash, "the splash picture")
@@ -492,6 +562,51 @@ class PageTest(unittest.TestCase):
         # The page offers a new game, which starts as the first did.
         self.browser.ask(button="Play again", loads=True)
         self.started_game()
+
+
+class SpokenGameTest(Hearing, unittest.TestCase):
+    """A scripted game (tests/web/spoken_game.cpp) saying what happens in
+    the page's live region, heard from Chromium's accessibility tree."""
+
+    # What each step of the script makes the game say.
+    STEPS = [
+        ["column 5, row 5: free", "column 5, row 1: red ball",
+         "red ball at column 5, row 1 selected"],
+        ["column 10, row 10: free",
+         "No free path from column 5, row 1 to column 10, row 10: the red ball stays selected"],
+        ["column 5, row 9: free", "red ball moved to column 5, row 9",
+         "5 balls removed, 5 points: score 5"],
+        ["magenta ball at column 2, row 1 selected", "magenta ball moved to column 1, row 1",
+         "Game over with 0 points. To play again, choose S t a r t now above the board: W from "
+         "the back row, then Space, or click it"],
+        ["S t a r t now: starts a new game", "New game", "Score 0"],
+    ]
+
+    def setUp(self):
+        self.server = Server(os.path.join(os.path.dirname(PAGE_FOLDER), "spoken_game"))
+        self.browser = Browser()
+        self.browser.ask(open=self.server.url + "spoken_game.html")
+
+    def tearDown(self):
+        if any(error for _, error in self._outcome.result.failures + self._outcome.result.errors):
+            print("\nthe page's console:\n" + "\n".join(self.browser.ask(console=True)))
+        self.browser.close()
+        self.server.stop()
+
+    def test_a_screen_reader_hears_a_scripted_game(self):
+        deadline = time.monotonic() + 30
+        while not self.browser.ask(evaluate="Boolean(window.spokenGameReady)"):
+            self.assertLess(time.monotonic(), deadline, "the scripted game never started")
+            time.sleep(0.05)
+        for step, lines in enumerate(self.STEPS):
+            with self.subTest(step=step):
+                self.assertEqual(self.browser.ask(evaluate="Module._PlayScriptedStep(%d)" % step), 1)
+                self.hear_until(lines, "step %d" % step)
+        # Between the new game and its score, its first three balls.
+        heard = self.heard()
+        start = len(heard) - 1 - heard[::-1].index("New game")
+        grown = heard[start + 1:heard.index("Score 0", start)]
+        self.assertEqual(len([line for line in grown if line.startswith("new ")]), 3, heard)
 
 
 class PageFolderTest(unittest.TestCase):

@@ -31,7 +31,7 @@ foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_th
                  camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
                  close_symbol_ends_the_game view_fits_every_screen
                  touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
-                 starts_offline_after_one_load)
+                 starts_offline_after_one_load keys_play_and_a_screen_reader_hears_it)
   add_test(NAME web_page_${scenario}
     COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
       PageTest.test_${scenario})
@@ -40,3 +40,18 @@ endforeach()
 add_test(NAME web_page_folder_holds_only_the_page
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
     PageFolderTest.test_holds_only_the_page)
+
+# The scripted game whose words the page's screen-reader test reads from
+# Chromium's accessibility tree (tests/web/spoken_game.cpp), in a folder of
+# its own beside the page.
+set(spoken_game_folder ${CMAKE_BINARY_DIR}/spoken_game)
+add_executable(spoken_game ${CMAKE_CURRENT_LIST_DIR}/spoken_game.cpp)
+target_link_libraries(spoken_game PRIVATE velmoran_game)
+target_include_directories(spoken_game PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+set_target_properties(spoken_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${spoken_game_folder})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/spoken_game.html ${spoken_game_folder}/spoken_game.html
+  COPYONLY)
+add_test(NAME web_page_a_screen_reader_hears_a_scripted_game
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
+    SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
+set_tests_properties(web_page_a_screen_reader_hears_a_scripted_game PROPERTIES TIMEOUT 300)

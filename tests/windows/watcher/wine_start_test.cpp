@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velmoran.exe under Wine, watched from the X server that Wine draws on: the
 // splash, then the main window with its first balls at their cells' pixels;
-// a click selects a ball and a click on a free neighbouring cell moves it;
+// a click selects a ball and a click on a free neighbouring cell moves it,
+// and so do the keyboard cursor's keys;
 // the close symbol and the window system's close (taskkill's WM_CLOSE) end
 // the program with status 0. Prints the start-up times it sees.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "start_checks.h"
 // Last: Xlib's macros (None, Bool) clash with GoogleTest's names.
 #include "game_screen.h"
+#include "keyboard_play.h"
 #include "x_watch.h"
 
 namespace velmoran {
@@ -90,37 +92,6 @@ TEST(WineStart, ShowsTheSplashThenTheMainWindowWithItsFirstBalls) {
             << Ms(game.Started(), main_drawn) << " ms" << std::endl;
 }
 
-// How many pixels within `radius` of `centre` differ between two pictures.
-int ChangedPixelsAround(const Image& a, const Image& b, std::pair<int, int> centre, int radius) {
-  if (a.pixels.size() != b.pixels.size()) return 0;
-  int changed = 0;
-  for (int y = std::max(0, centre.second - radius); y < std::min(a.height, centre.second + radius);
-       ++y) {
-    for (int x = std::max(0, centre.first - radius); x < std::min(a.width, centre.first + radius);
-         ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * a.width + x) * 3;
-      if (!std::equal(&a.pixels[at], &a.pixels[at + 3], &b.pixels[at])) ++changed;
-    }
-  }
-  return changed;
-}
-
-std::string DescribeBalls(const std::vector<BallSeen>& balls) {
-  std::string text = std::to_string(balls.size()) + " balls:";
-  for (const BallSeen& ball : balls) {
-    text += " " + ball.colour + " on " + std::to_string(ball.x_index) + "," +
-            std::to_string(ball.z_index);
-  }
-  return text;
-}
-
-const BallSeen* BallOn(const std::vector<BallSeen>& balls, int x_index, int z_index) {
-  for (const BallSeen& ball : balls) {
-    if (ball.x_index == x_index && ball.z_index == z_index) return &ball;
-  }
-  return nullptr;
-}
-
 TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
   XWatch x;
   GameProcess game(kGameCommand);
@@ -141,15 +112,7 @@ TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
       << "the ball does not bounce: " << changed << " pixels changed round it";
 
   // A free cell beside it is always reachable.
-  int to_x = 0, to_z = 0;
-  for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-    const int nx = ball.x_index + dx, nz = ball.z_index + dz;
-    if (nx >= 1 && nx <= 10 && nz >= 1 && nz <= 10 && BallOn(first, nx, nz) == nullptr) {
-      to_x = nx;
-      to_z = nz;
-      break;
-    }
-  }
+  const auto [to_x, to_z] = FreeNeighbourOf(first, ball);
   ASSERT_NE(to_x, 0) << "no free neighbour";
   Click(main, CellPixel(to_x, to_z, kBoardTopHeight));
 
@@ -177,6 +140,18 @@ TEST(WineStart, AClickSelectsABallAndAClickOnAFreeNeighbourMovesIt) {
 
   CloseThroughTheWindowSystem();
   EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+}
+
+// Without a pointer: the keyboard cursor selects and moves a ball, then
+// closes the game on the close symbol.
+TEST(WineStart, TheKeyboardCursorMovesABallAndClosesTheGame) {
+  XWatch x;
+  GameProcess game(kGameCommand);
+  const Window main = WaitForTheMainWindow(x);
+  ASSERT_NE(main, 0u);
+  EXPECT_EQ(PlayAMoveAndCloseByKeys(x, main), "");
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(ExitedWith(status, 0)) << "wait status " << status;
 }
 
 TEST(WineStart, TheCloseSymbolAndTheWindowSystemsCloseExitWithStatusZero) {
