@@ -16,7 +16,11 @@ int BoardGrid::Offset(int index) {
 }
 
 std::string BallName(uint8_t x, uint8_t z) {
-  return "Sphere" + std::to_string(x) + std::to_string(z);
+  return std::string(kBallNamePrefix) + std::to_string(x) + std::to_string(z);
+}
+
+bool IsBallName(std::string_view name) {
+  return name.substr(0, kBallNamePrefix.size()) == kBallNamePrefix;
 }
 
 void BoardState::ClearBoard() {
@@ -25,9 +29,6 @@ void BoardState::ClearBoard() {
 }
 
 namespace {
-
-// The highest point of a bounce, with a little room for single precision.
-constexpr float kHighestBounce = 1.31f;
 
 bool IsSphereChildOf(const SceneObject& cube, const Sphere* ball) {
   for (const auto& child : cube.Children()) {

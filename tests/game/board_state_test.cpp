@@ -37,6 +37,8 @@ TEST(BoardState, ClearBoardEmptiesBoardAndBallCountOnly) {
   EXPECT_NE(g.form.Cube1->FindChild("Sphere101"), nullptr);
 }
 
+// The names are written out on purpose: the layout's objects and the pointer
+// dispatch know the balls by them.
 TEST(BoardState, EveryCellHasItsOwnName) {
   EXPECT_EQ(BallName(3, 7), "Sphere37");
   EXPECT_EQ(BallName(1, 10), "Sphere110");
@@ -47,6 +49,13 @@ TEST(BoardState, EveryCellHasItsOwnName) {
     for (uint8_t z = 1; z <= 10; ++z) names.insert(BallName(x, z));
   }
   EXPECT_EQ(names.size(), 100u);
+}
+
+TEST(BoardState, BallNamesAreTheNamesWithTheBallPrefix) {
+  for (const char* name : {"Sphere37", "Sphere1010", "Sphere", "SphereX"})
+    EXPECT_TRUE(IsBallName(name)) << name;
+  for (const char* name : {"Sphe", "", "sphere37", "Cube1", "SpaceText1", "XSphere37"})
+    EXPECT_FALSE(IsBallName(name)) << name;
 }
 
 TEST(BoardState, CellsAreIndexedOneToTenAndCheckedOutside) {
