@@ -3,6 +3,7 @@
 // that the other tests lean on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -87,6 +88,12 @@ TEST(BoardInvariant, ReportsEveryKindOfBreak) {
          g.form.SelectedBall->SetY(1.2f);
        },
        true},
+      {"selected ball above its bounce",
+       [](Game& g) {
+         g.form.SelectedBall = g.form.Balls->at(0);
+         g.form.SelectedBall->SetY(std::nextafter(kHighestBounce, 2.0f));
+       },
+       false},
       {"resting ball lifted", [](Game& g) { g.form.Balls->at(0)->SetY(1.2f); }, false},
       {"ball off its centre", [](Game& g) { g.form.Balls->at(1)->SetX(6.5f); }, false},
       {"ball renamed", [](Game& g) { g.form.Balls->at(0)->SetName("Sphere55"); }, false},
