@@ -24,7 +24,8 @@ ui/ its interaction (game -> form, ui -> form). Those are the only sideways
 includes the tree has; the rules and the interaction stay apart, and
 scene/ and assets/ know nothing of each other.
 
-Inside platform/ the same holds for its folders (PLATFORM_RANKS):
+Inside platform/ the same holds for its folders (PLATFORM_RANKS; a folder
+that is not there is reported when it includes or is included):
 
     render/                  draws the scene graph's objects and their text
                              into the windows
@@ -124,6 +125,9 @@ def offence(folder, path, target, delimiter, directory, root):
     if folder == 'platform':
         source = platform_folder(path, root)
         inner = included_platform_folder(target, delimiter, directory, root)
+        for unplaced in (source, inner):
+            if unplaced is not None and unplaced not in PLATFORM_RANKS:
+                return 'platform/%s/ has no place in the order inside platform/' % unplaced
         if inner is not None and not allowed(source, inner, PLATFORM_RANKS, set()):
             return 'platform/%s/ includes from platform/%s/, which is above it' % (source, inner)
     if folder in RULES and SYSTEM_HEADERS.match(target):

@@ -51,6 +51,8 @@ class IncludeOrderTest(unittest.TestCase):
         ('platform/text/a.cpp', '#include "platform/window/x.h"', True),
         ('platform/runtime/a.cpp', '#include "platform/image/x.h"', True),
         ('platform/scene/a.cpp', '#include "../render/x.h"', True),
+        ('platform/audio/a.cpp', '#include "platform/scene/x.h"', True),
+        ('platform/render/a.cpp', '#include "platform/audio/x.h"', True),
         # The rules include no header of SDL, OpenGL or a window system;
         # app/ and platform/ may.
         ('app/a.cpp', '#include <SDL.h>', False),
@@ -75,7 +77,8 @@ class IncludeOrderTest(unittest.TestCase):
                 for header in ('platform/x.h', 'scene/x.h', 'assets/x.h', 'form/x.h', 'ui/x.h',
                                'game/x.h', 'game/beside.h', 'app/x.h', 'tools/x.h',
                                'platform/scene/x.h', 'platform/runtime/x.h', 'platform/image/x.h',
-                               'platform/text/x.h', 'platform/window/x.h', 'platform/render/x.h'):
+                               'platform/text/x.h', 'platform/window/x.h', 'platform/render/x.h',
+                               'platform/audio/x.h'):
                     write(root, header)
                 write(root, path, '// a file\n%s\n' % include)
                 result = run_check(root)
