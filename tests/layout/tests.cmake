@@ -17,3 +17,9 @@ add_test(NAME layout_rules_include_path
     ${X11_INCLUDE_DIRS} ${WAYLAND_CLIENT_INCLUDE_DIRS})
 add_test(NAME layout_rules_include_path_check
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_rules_include_path_test.py)
+# No source outside platform/ asks the preprocessor for its system
+# (check_system_conditionals.py).
+add_test(NAME layout_system_conditionals
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_system_conditionals.py ${CMAKE_SOURCE_DIR})
+add_test(NAME layout_system_conditionals_check
+  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_system_conditionals_test.py)
