@@ -43,6 +43,8 @@ import os
 import re
 import sys
 
+from source_lines import source_lines
+
 RANKS = {
     'platform': 0,
     'scene': 1,
@@ -68,7 +70,6 @@ RULES = ('form', 'game', 'ui', 'scene')
 # and Emscripten, as they are included.
 SYSTEM_HEADERS = re.compile(r'^(SDL2?/|SDL(_\w+)?\.h$|GL/|GLES\d*/|EGL/|KHR/|epoxy/|X11/|'
                             r'wayland-|xdg-|windows\.h$|emscripten)', re.IGNORECASE)
-SOURCE_ENDINGS = ('.h', '.hpp', '.c', '.cc', '.cpp', '.inl')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -136,22 +137,13 @@ def offence(folder, path, target, delimiter, directory, root):
 
 
 def offences(root):
-    for folder in sorted(RANKS):
-        for directory, subdirs, files in os.walk(os.path.join(root, folder)):
-            subdirs.sort()
-            for name in sorted(files):
-                if not name.endswith(SOURCE_ENDINGS):
-                    continue
-                path = os.path.join(directory, name)
-                with open(path, encoding='utf-8', errors='replace') as f:
-                    for number, line in enumerate(f, 1):
-                        match = INCLUDE.match(line)
-                        if not match:
-                            continue
-                        wrong = offence(folder, path, match.group(2), match.group(1), directory,
-                                        root)
-                        if wrong is not None:
-                            yield os.path.relpath(path, root), number, wrong, line.strip()
+    for folder, directory, path, number, line in source_lines(root, sorted(RANKS)):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        wrong = offence(folder, path, match.group(2), match.group(1), directory, root)
+        if wrong is not None:
+            yield os.path.relpath(path, root), number, wrong, line.strip()
 
 
 def main():

@@ -18,8 +18,9 @@ import os
 import re
 import sys
 
+from source_lines import source_lines
+
 FOLDERS = ('app', 'assets', 'form', 'game', 'scene', 'tests', 'tools', 'ui')
-SOURCE_ENDINGS = ('.h', '.hpp', '.c', '.cc', '.cpp', '.inl')
 CONDITIONAL = re.compile(r'^\s*#\s*(if|ifdef|ifndef|elif)\b(.*)')
 SYSTEM_MACRO = re.compile(r'\b(_WIN32|_WIN64|WIN32|__WIN32__|__CYGWIN__|__MINGW32__|__MINGW64__|'
                           r'_MSC_VER|__EMSCRIPTEN__|EMSCRIPTEN|__wasm__|__linux__|__linux|'
@@ -28,18 +29,10 @@ SYSTEM_MACRO = re.compile(r'\b(_WIN32|_WIN64|WIN32|__WIN32__|__CYGWIN__|__MINGW3
 
 
 def offences(root):
-    for folder in FOLDERS:
-        for directory, subdirs, files in os.walk(os.path.join(root, folder)):
-            subdirs.sort()
-            for name in sorted(files):
-                if not name.endswith(SOURCE_ENDINGS):
-                    continue
-                path = os.path.join(directory, name)
-                with open(path, encoding='utf-8', errors='replace') as f:
-                    for number, line in enumerate(f, 1):
-                        match = CONDITIONAL.match(line)
-                        if match and SYSTEM_MACRO.search(match.group(2)):
-                            yield os.path.relpath(path, root), number, line.strip()
+    for _, _, path, number, line in source_lines(root, FOLDERS):
+        match = CONDITIONAL.match(line)
+        if match and SYSTEM_MACRO.search(match.group(2)):
+            yield os.path.relpath(path, root), number, line.strip()
 
 
 def main():

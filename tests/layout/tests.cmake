@@ -23,3 +23,7 @@ add_test(NAME layout_system_conditionals
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_system_conditionals.py ${CMAKE_SOURCE_DIR})
 add_test(NAME layout_system_conditionals_check
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/check_system_conditionals_test.py)
+# The checks share source_lines.py; importing it writes no bytecode into the
+# source tree.
+set_tests_properties(layout_include_order layout_include_order_check layout_system_conditionals
+  layout_system_conditionals_check PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
