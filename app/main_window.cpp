@@ -4,8 +4,8 @@
 
 #include <iostream>
 
+#include "app/form_face.h"
 #include "assets/built_in_pictures.h"
-#include "form/form_face.h"
 #include "platform/image/xpm.h"
 #include "platform/render/gl_viewer.h"
 #include "platform/window/image_surface.h"

@@ -4,9 +4,9 @@
 
 #include <iostream>
 
+#include "app/form_face.h"
 #include "app/splash_picture.h"
 #include "assets/built_in_pictures.h"
-#include "form/form_face.h"
 #include "scene/main_form_layout.h"
 
 namespace velmoran {

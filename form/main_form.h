@@ -113,6 +113,10 @@ class TMainForm : public BoardState {
   // True once FormClose has released the balls, the list and the view (and
   // before FormCreate has made the list): an operation under way stops.
   bool Released() const { return Balls == nullptr; }
+  // True once the tear-down has run, or the game has been restarted or
+  // ended since games_ was `game`: a wave, a run check, a move or a restart
+  // asks after every step, pump or call that may have run a nested click.
+  bool Interrupted(uint32_t game) const { return Released() || games_ != game; }
   // Destroys every object listed in Balls and clears SelectedBall; the
   // entries stay.
   void DestroyBallObjects();
@@ -120,9 +124,6 @@ class TMainForm : public BoardState {
   // Spawn wave: finds a free cell, places, grows and checks one ball.
   // Returns false when the wave must stop (see spawn_balls.cpp).
   bool SpawnOneBall(std::mt19937& random, uint32_t game);
-  // True once the tear-down has run, or the game has been restarted or
-  // ended since games_ was `game`.
-  bool Interrupted(uint32_t game) const;
 
   // A board cell by its indices; {0, 0} names none.
   struct BoardCell {

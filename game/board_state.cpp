@@ -3,6 +3,8 @@
 #include "game/board_state.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <stdexcept>
 
 #include "game/color_of.h"
@@ -16,7 +18,11 @@ int BoardGrid::Offset(int index) {
 }
 
 std::string BallName(uint8_t x, uint8_t z) {
-  return "Sphere" + std::to_string(x) + std::to_string(z);
+  return std::string(kBallNamePrefix) + std::to_string(x) + std::to_string(z);
+}
+
+bool IsBallName(std::string_view name) {
+  return name.substr(0, kBallNamePrefix.size()) == kBallNamePrefix;
 }
 
 void BoardState::ClearBoard() {
@@ -25,9 +31,6 @@ void BoardState::ClearBoard() {
 }
 
 namespace {
-
-// The highest point of a bounce, with a little room for single precision.
-constexpr float kHighestBounce = 1.31f;
 
 bool IsSphereChildOf(const SceneObject& cube, const Sphere* ball) {
   for (const auto& child : cube.Children()) {
@@ -40,6 +43,19 @@ int SpheresUnder(const SceneObject& cube) {
   return static_cast<int>(
       std::count_if(cube.Children().begin(), cube.Children().end(),
                     [](const auto& c) { return c->Kind() == ObjectKind::kSphere; }));
+}
+
+// A coordinate in the fewest digits (six to nine) that read back as itself:
+// 1.2 for 1.2f, 1.31000006 for the float just above 1.31f.
+std::string Number(float v) {
+  std::string text;
+  for (int digits = 6; digits <= 9; ++digits) {
+    std::ostringstream out;
+    out << std::setprecision(digits) << v;
+    text = out.str();
+    if (std::stof(text) == v) break;
+  }
+  return text;
 }
 
 std::string Cell(int x, int z) {
@@ -84,12 +100,19 @@ std::string CheckCellBall(const BoardState& s, int x, int z) {
   }
   if (ball == nullptr) return "no object named " + name + " for the ball at " + Cell(x, z);
   const Vec3& p = ball->Position();
-  const bool selected = ball == s.SelectedBall;
-  const bool height_ok =
-      selected ? (p.y >= kBallRestHeight && p.y <= kHighestBounce) : p.y == kBallRestHeight;
-  if (p.x != static_cast<float>(XCentres[x]) || p.z != static_cast<float>(ZCentres[z]) ||
-      !height_ok) {
-    return name + " does not stand on the centre of " + Cell(x, z);
+  if (p.x != static_cast<float>(XCentres[x]) || p.z != static_cast<float>(ZCentres[z])) {
+    return name + " does not stand on the centre of " + Cell(x, z) + ": it stands at X " +
+           Number(p.x) + ", Z " + Number(p.z);
+  }
+  if (ball == s.SelectedBall) {
+    if (p.y < kBallRestHeight || p.y > kHighestBounce) {
+      return name + ", the selected ball, stands at height " + Number(p.y) +
+             ", outside its bounce from " + Number(kBallRestHeight) + " to " +
+             Number(kHighestBounce);
+    }
+  } else if (p.y != kBallRestHeight) {
+    return name + " stands at height " + Number(p.y) + ", not at rest at " +
+           Number(kBallRestHeight);
   }
   if (!(ball->FrontMaterial().diffuse == DiffuseOf(ColorOf(static_cast<uint8_t>(code))))) {
     return name + " does not show the colour of code " + std::to_string(code);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/sphere.h"
@@ -27,6 +28,13 @@ constexpr int kBoardSize = 10;
 
 // The height of a ball's centre at rest; only the selected ball leaves it.
 constexpr float kBallRestHeight = 1.0f;
+
+// The selected ball's bounce: it rises by kBounceStep a tick while it stands
+// below kBounceTop, then sinks by the same step to kBallRestHeight.
+constexpr double kBounceStep = 0.01;
+constexpr double kBounceTop = 1.3;
+// The highest its centre stands: one step from below the top.
+constexpr float kHighestBounce = static_cast<float>(kBounceTop + kBounceStep);
 
 // Whether (x, z) names a cell of the board.
 inline bool OnBoard(int x, int z) {
@@ -63,9 +71,16 @@ class BoardGrid {
   std::array<int32_t, kBoardSize * kBoardSize> cells_{};
 };
 
-// "Sphere" followed by the X index and the Z index in decimal: Sphere37,
-// Sphere110 (1, 10), Sphere101 (10, 1), Sphere1010. No two cells share a name.
+// What every ball object's name begins with.
+constexpr std::string_view kBallNamePrefix = "Sphere";
+
+// kBallNamePrefix followed by the X index and the Z index in decimal:
+// Sphere37, Sphere110 (1, 10), Sphere101 (10, 1), Sphere1010. No two cells
+// share a name.
 std::string BallName(uint8_t x, uint8_t z);
+
+// Whether `name` is a ball object's: it begins with kBallNamePrefix.
+bool IsBallName(std::string_view name);
 
 // The game's variables in their declared order, zero at process start. The
 // main form inherits them so that every game method reads and writes them
@@ -91,8 +106,9 @@ struct BoardState {
 // owner of the ball objects. (The one moment they do not hold is the frame
 // step of a run removal, when a removed ball's cell is not yet 0.)
 // - every non-empty cell holds a code 1..7 and has exactly one object in
-//   Balls under its name, on its centre (at height 1.0, or bouncing up to
-//   1.31 when it is the selected ball), showing its code's colour;
+//   Balls under its name, on its centre (at kBallRestHeight, or bouncing up
+//   to kHighestBounce when it is the selected ball), showing its code's
+//   colour;
 // - BallCount, the non-empty cells, the entries of Balls and the spheres
 //   under `cube` are equally many, and every entry is one of those spheres;
 // - SelectedBall is none or listed in Balls.

@@ -77,8 +77,4 @@ bool TMainForm::SpawnOneBall(std::mt19937& random, uint32_t game) {
   return !Interrupted(game);
 }
 
-bool TMainForm::Interrupted(uint32_t game) const {
-  return Released() || games_ != game;
-}
-
 }  // namespace velmoran

@@ -25,6 +25,43 @@ class CentreTable {
 extern const CentreTable XCentres;
 extern const CentreTable ZCentres;
 
+// A closed interval of world coordinates that selects one index.
+struct Band {
+  double from;
+  double to;
+};
+
+constexpr uint8_t kBandsPerAxis = 10;
+using BandTable = std::array<Band, kBandsPerAxis>;
+
+// The click bands of the X indices 1..10 in world X, and of the Z indices in
+// world Z: uneven, like the centres, and kept as laid out.
+constexpr BandTable kXBands = {{{-7.49, -6.08},
+                                {-5.99, -4.57},
+                                {-4.48, -3.05},
+                                {-2.96, -1.54},
+                                {-1.46, -0.06},
+                                {0.06, 1.46},
+                                {1.54, 2.96},
+                                {3.05, 4.48},
+                                {4.57, 5.99},
+                                {6.08, 7.49}}};
+
+constexpr BandTable kZBands = {{{-7.5, -6.26},
+                                {-5.98, -4.72},
+                                {-4.48, -3.25},
+                                {-3.0, -1.68},
+                                {-1.48, -0.15},
+                                {0.02, 1.37},
+                                {1.52, 2.86},
+                                {3.01, 4.38},
+                                {4.5, 5.9},
+                                {6.01, 7.43}}};
+
+// Beyond the front edge of the last Z band a clicked point is the box's
+// front edge or face.
+constexpr double kFrontmostTarget = kZBands[kBandsPerAxis - 1].to;
+
 // The X index whose click band contains world X `x` (both ends included), or
 // 0 below band 1, above band 10 or in a gap between bands.
 uint8_t XBand(double x);

@@ -81,7 +81,7 @@ void LoadBoard(MainFormLayout& l) {
   l.Cube1->SetAmbient({0.658823549747467f, 0.7921568751335144f, 1.0f, 1.0f});
 
   l.GLCamera1 = AddNamed<Camera>(*l.Cube1, "GLCamera1");
-  l.GLCamera1->SetPosition({0.0f, 11.0f, 13.0f});
+  l.GLCamera1->SetPosition(kCameraStart);
   l.GLCamera1->SetTargetObject(l.Cube1);
   l.GLCamera1->SetFocalLength(50.0f);
   l.GLCamera1->SetDepthOfView(100.0f);

@@ -21,6 +21,10 @@ constexpr int kMainFormHeight = 431;
 constexpr int kTitleFormWidth = 390;
 constexpr int kTitleFormHeight = 138;
 
+// Where the camera stands when the window opens; it looks at the board's
+// centre.
+constexpr Vec3 kCameraStart{0.0f, 11.0f, 13.0f};
+
 // The view's background: there is no desktop colour to follow on Linux.
 constexpr Color4 kBackgroundColor{58 / 255.0f, 110 / 255.0f, 165 / 255.0f, 1.0f};
 

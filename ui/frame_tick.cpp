@@ -9,9 +9,6 @@ namespace velmoran {
 namespace {
 
 constexpr float kSpinDegrees = 0.5f;
-constexpr double kBounceStep = 0.01;
-constexpr double kBounceTop = 1.3;
-constexpr double kBounceBottom = 1.0;
 
 }  // namespace
 
@@ -24,10 +21,10 @@ void TMainForm::GLCadencer1Progress(Ticker& /*Sender*/, double deltaTime, double
   host_.App().ProcessMessages();
 }
 
-// Rising ends on the first tick that finds the ball at 1.3 or above, sinking
-// on the first that finds it at 1.0 or below; such a tick only turns. The
-// sums are formed in double and stored in single precision, which makes the
-// top 1.3099997 and brings the ball back to exactly 1.0.
+// Rising ends on the first tick that finds the ball at kBounceTop or above,
+// sinking on the first that finds it at kBallRestHeight or below; such a tick
+// only turns. The sums are formed in double and stored in single precision,
+// which makes the top 1.3099997 and brings the ball back to exactly 1.0.
 void TMainForm::BounceSelectedBall() {
   const float y = SelectedBall->Position().y;
   if (BounceUp) {
@@ -37,7 +34,7 @@ void TMainForm::BounceSelectedBall() {
       BounceUp = false;
     }
   } else {
-    if (y > kBounceBottom) {
+    if (y > kBallRestHeight) {
       SelectedBall->SetY(static_cast<float>(static_cast<double>(y) - kBounceStep));
     } else {
       BounceUp = true;

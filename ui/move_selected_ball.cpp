@@ -9,13 +9,6 @@
 
 namespace velmoran {
 
-namespace {
-
-// Beyond this world Z a clicked point is the box's front edge or face.
-constexpr double kFrontmostTarget = 7.43;
-
-}  // namespace
-
 TMainForm::BoardCell TMainForm::BoardCellAt(int X, int Y) {
   const Vec3 point = GLSceneViewer1->PixelRayToWorld(X, Y);
   if (point.z > kFrontmostTarget) return {};

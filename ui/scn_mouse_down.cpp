@@ -11,17 +11,6 @@
 
 namespace velmoran {
 
-namespace {
-
-constexpr char kBallPrefix[] = "Sphere";
-constexpr size_t kBallPrefixLength = 6;
-
-bool IsBallName(const std::string& name) {
-  return name.compare(0, kBallPrefixLength, kBallPrefix) == 0;
-}
-
-}  // namespace
-
 void TMainForm::ScnMouseDown(MouseButton /*Button*/, ShiftState /*Shift*/, int X, int Y) {
   // Without the view (after the tear-down) nothing can be picked.
   if (GLSceneViewer1 == nullptr) return;

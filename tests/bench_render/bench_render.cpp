@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench_common/process_cpu.h"
+#include "game/board_state.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/gl_viewer.h"
 #include "platform/scene/sphere.h"
@@ -181,8 +182,9 @@ void BM_IdleBouncingBall(benchmark::State& state) {
   RunFrames(state, *layout.GLScene1, *layout.GLCamera1, [&] {
     TurnSymbols(layout);
     const float y = ball->Position().y;
-    if (up ? y >= 1.3f : y <= 1.0f) up = !up;
-    ball->SetY(y + (up ? 0.01f : -0.01f));
+    if (up ? y >= kBounceTop : y <= kBallRestHeight) up = !up;
+    const auto step = static_cast<float>(kBounceStep);
+    ball->SetY(y + (up ? step : -step));
   });
 }
 

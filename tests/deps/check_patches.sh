@@ -9,18 +9,15 @@
 # script names in deps_upstream_only may have been built from their upstream
 # tarball alone.
 #   check_patches.sh PREFIX     (PREFIX: ROOT/TARGET-KEY)
-set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
 prefix=${1:?usage: check_patches.sh PREFIX}
-here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tools/deps/common.sh
-source "$here/../../tools/deps/common.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$source_dir/tools/deps/common.sh"
 
 # The target's script, for its deps_upstream_only.
 target=$(basename "$prefix")
 target=${target%-*}
-source_dir=$(cd "$here/../.." && pwd)
 # shellcheck source=/dev/null
 source "$source_dir/tools/deps/$target.sh"
 
@@ -49,8 +46,10 @@ series_of() {
   esac | sed 's/#.*//' | awk 'NF { print $1 }'
 }
 
+# Every package is looked at: a failure is counted, and the check fails at
+# the end.
 failures=0
-fail() {
+count_failure() {
   echo "FAIL $*"
   failures=$((failures + 1))
 }
@@ -59,18 +58,18 @@ while read -r package version; do
   record=$(deps_record_dir "$prefix" "$package")
   dscs=("$record"/*.dsc)
   if [ ! -f "${dscs[0]}" ]; then
-    fail "$package $version: no record of its sources in $record"
+    count_failure "$package $version: no record of its sources in $record"
     continue
   fi
   dsc=${dscs[0]}
   recorded=$(sed -n 's/^Version: //p' "$dsc" | head -n 1)
   if [ "$recorded" != "$version" ]; then
-    fail "$package: built from $version, but its record is of $recorded"
+    count_failure "$package: built from $version, but its record is of $recorded"
     continue
   fi
   if [ -f "$record/upstream-only" ]; then
     if [[ " ${deps_upstream_only[*]:-} " != *" $package "* ]]; then
-      fail "$package $version: built from its upstream tarball alone"
+      count_failure "$package $version: built from its upstream tarball alone"
       continue
     fi
     echo "$package $version: upstream tarball alone (the mirror had no Debian part)"
@@ -80,7 +79,7 @@ while read -r package version; do
   series=()
   if [ -n "$part" ]; then
     if ! deps_check_sha256 "$record/$part" "$(deps_dsc_sha256 "$part" "$dsc")" 2>"$scratch/err"; then
-      fail "$package $version: $(cat "$scratch/err")"
+      count_failure "$package $version: $(cat "$scratch/err")"
       continue
     fi
     mapfile -t series < <(series_of "$record/$part")
@@ -91,7 +90,7 @@ while read -r package version; do
     [[ " ${applied[*]} " == *" $patch "* ]] || lacking+=("$patch")
   done
   if [ ${#lacking[@]} -gt 0 ]; then
-    fail "$package $version: the sources lack ${#lacking[@]} of ${#series[@]} patches: ${lacking[*]}"
+    count_failure "$package $version: the sources lack ${#lacking[@]} of ${#series[@]} patches: ${lacking[*]}"
   else
     echo "$package $version: ${#series[@]} patches applied${series[*]:+: ${series[*]}}"
   fi

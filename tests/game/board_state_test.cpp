@@ -3,6 +3,7 @@
 // that the other tests lean on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -37,6 +38,8 @@ TEST(BoardState, ClearBoardEmptiesBoardAndBallCountOnly) {
   EXPECT_NE(g.form.Cube1->FindChild("Sphere101"), nullptr);
 }
 
+// The names are written out on purpose: the layout's objects and the pointer
+// dispatch know the balls by them.
 TEST(BoardState, EveryCellHasItsOwnName) {
   EXPECT_EQ(BallName(3, 7), "Sphere37");
   EXPECT_EQ(BallName(1, 10), "Sphere110");
@@ -47,6 +50,13 @@ TEST(BoardState, EveryCellHasItsOwnName) {
     for (uint8_t z = 1; z <= 10; ++z) names.insert(BallName(x, z));
   }
   EXPECT_EQ(names.size(), 100u);
+}
+
+TEST(BoardState, BallNamesAreTheNamesWithTheBallPrefix) {
+  for (const char* name : {"Sphere37", "Sphere1010", "Sphere", "SphereX"})
+    EXPECT_TRUE(IsBallName(name)) << name;
+  for (const char* name : {"Sphe", "", "sphere37", "Cube1", "SpaceText1", "XSphere37"})
+    EXPECT_FALSE(IsBallName(name)) << name;
 }
 
 TEST(BoardState, CellsAreIndexedOneToTenAndCheckedOutside) {
@@ -78,6 +88,12 @@ TEST(BoardInvariant, ReportsEveryKindOfBreak) {
          g.form.SelectedBall->SetY(1.2f);
        },
        true},
+      {"selected ball above its bounce",
+       [](Game& g) {
+         g.form.SelectedBall = g.form.Balls->at(0);
+         g.form.SelectedBall->SetY(std::nextafter(kHighestBounce, 2.0f));
+       },
+       false},
       {"resting ball lifted", [](Game& g) { g.form.Balls->at(0)->SetY(1.2f); }, false},
       {"ball off its centre", [](Game& g) { g.form.Balls->at(1)->SetX(6.5f); }, false},
       {"ball renamed", [](Game& g) { g.form.Balls->at(0)->SetName("Sphere55"); }, false},

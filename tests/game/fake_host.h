@@ -16,6 +16,7 @@
 #include "form/form_host.h"
 #include "form/main_form.h"
 #include "scene/board_geometry.h"
+#include "tests/scene_printers.h"
 
 namespace velmoran {
 namespace fakes {

@@ -41,13 +41,44 @@ class IncludeOrderTest(unittest.TestCase):
         ('platform/render/a.cpp', '#include "scene/x.h"', True),
         ('app/a.cpp', '#include "tools/x.h"', True),
         ('scene/a.cpp', '#include "../form/x.h"', True),
+        # Inside platform/: down is fine, up or across is not.
+        ('platform/render/a.cpp', '#include "platform/scene/x.h"', False),
+        ('platform/render/a.cpp', '#include "platform/window/x.h"', False),
+        ('platform/window/a.cpp', '#include "platform/runtime/x.h"', False),
+        ('platform/text/a.cpp', '#include "platform/text/x.h"', False),
+        ('platform/scene/a.cpp', '#include "platform/render/gl_viewer.h"', True),
+        ('platform/window/a.cpp', '#include "platform/render/x.h"', True),
+        ('platform/text/a.cpp', '#include "platform/window/x.h"', True),
+        ('platform/runtime/a.cpp', '#include "platform/image/x.h"', True),
+        ('platform/scene/a.cpp', '#include "../render/x.h"', True),
+        ('platform/audio/a.cpp', '#include "platform/scene/x.h"', True),
+        ('platform/render/a.cpp', '#include "platform/audio/x.h"', True),
+        # The rules include no header of SDL, OpenGL or a window system;
+        # app/ and platform/ may.
+        ('app/a.cpp', '#include <SDL.h>', False),
+        ('platform/render/a.cpp', '#include <epoxy/gl.h>', False),
+        ('game/a.cpp', '#include <SDL.h>', True),
+        ('ui/a.cpp', '#include <epoxy/gl.h>', True),
+        ('form/a.h', '#include <SDL2/SDL_pixels.h>', True),
+        ('scene/a.cpp', '#include <GL/gl.h>', True),
+        ('game/a.cpp', '#include <GLES3/gl3.h>', True),
+        ('ui/a.cpp', '#include <EGL/egl.h>', True),
+        ('ui/a.cpp', '#include <X11/Xlib.h>', True),
+        ('game/a.cpp', '#include <wayland-client.h>', True),
+        ('form/a.cpp', '#include <windows.h>', True),
+        ('scene/a.cpp', '#include <emscripten/html5.h>', True),
+        ('game/a.cpp', '#include "SDL_video.h"', True),
+        ('game/a.cpp', '#include <string>', False),
     ]
 
     def test_cases(self):
         for path, include, reported in self.CASES:
             with self.subTest(path=path, include=include), tempfile.TemporaryDirectory() as root:
                 for header in ('platform/x.h', 'scene/x.h', 'assets/x.h', 'form/x.h', 'ui/x.h',
-                               'game/x.h', 'game/beside.h', 'app/x.h', 'tools/x.h'):
+                               'game/x.h', 'game/beside.h', 'app/x.h', 'tools/x.h',
+                               'platform/scene/x.h', 'platform/runtime/x.h', 'platform/image/x.h',
+                               'platform/text/x.h', 'platform/window/x.h', 'platform/render/x.h',
+                               'platform/audio/x.h'):
                     write(root, header)
                 write(root, path, '// a file\n%s\n' % include)
                 result = run_check(root)
@@ -63,6 +94,16 @@ class IncludeOrderTest(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertIn('scene/one.cpp:1:', result.stdout)
             self.assertIn('platform/two.h:3:', result.stdout)
+
+    def test_offences_say_what_is_wrong(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, 'platform/render/x.h')
+            write(root, 'platform/scene/a.cpp', '#include "platform/render/x.h"\n')
+            write(root, 'ui/b.cpp', '#include <SDL.h>\n')
+            result = run_check(root)
+            self.assertIn('platform/scene/ includes from platform/render/', result.stdout)
+            self.assertIn('ui/ is a folder of the rules and includes a system header',
+                          result.stdout)
 
 
 if __name__ == '__main__':

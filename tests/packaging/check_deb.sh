@@ -5,13 +5,9 @@
 # with the changelog, the metainfo and the news, and lintian's verdict (no
 # error, no warning).
 #   check_deb.sh BUILD_DIR
-set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
 build=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "check_deb: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$scratch/cpack.log")"

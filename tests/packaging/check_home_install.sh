@@ -10,13 +10,9 @@
 # held before: another program's menu entry stays, with its folder, and
 # nothing of ours is left, not even an empty folder.
 #   check_home_install.sh BUILD_DIR
-set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
 build=$(cd "$1" && pwd)
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "check_home_install: $*" >&2; exit 1; }
 
 # make run and make package install only their own tools first: no test
 # tool (Wine, Emscripten, Chromium), which make's own set-up would bring.

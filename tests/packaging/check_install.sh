@@ -8,12 +8,11 @@
 # copyright and changelog. Then installs into a home prefix, where the
 # program goes to bin.
 #   check_install.sh BUILD_DIR      (under an X server: tests/with_xvfb.sh)
-set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
 build=$1
-scratch=$(mktemp -d)
 game_pid=
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-fail() { echo "check_install: $*" >&2; exit 1; }
+on_exit() { [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null; }
 
 stage=$scratch/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null

@@ -11,14 +11,38 @@ camera's stored view) and which colours the balls have."""
 
 import colorsys
 import math
+import os
 import re
 import subprocess
 import time
 
-WIDTH, HEIGHT = 582, 431
-X_CENTRES = [-6.6, -5.1, -3.6, -2.2, -0.7, 0.7, 2.2, 3.6, 5.1, 6.6]
-Z_CENTRES = [-6.8, -5.2, -3.8, -2.2, -0.7, 0.7, 2.2, 3.8, 5.4, 6.8]
-BALL_HEIGHT = 1.0
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+
+
+def _numbers_in_source(path, pattern):
+    """The numbers in the first group of `pattern` in the game's source file
+    `path`: the board's tables, the view's size, the camera's start and the
+    bounce are read where the game keeps them, never copied."""
+    with open(os.path.join(SOURCE, path)) as f:
+        match = re.search(pattern, f.read())
+    if match is None:
+        raise LookupError("no %r in %s" % (pattern, path))
+    return [float(n) for n in re.findall(r"-?\d+(?:\.\d+)?", match.group(1))]
+
+
+def _number_in_source(path, name):
+    return _numbers_in_source(path, r"\b%s\s*=\s*([^;]+);" % name)[0]
+
+
+WIDTH = int(_number_in_source("scene/main_form_layout.h", "kMainFormWidth"))
+HEIGHT = int(_number_in_source("scene/main_form_layout.h", "kMainFormHeight"))
+X_CENTRES = _numbers_in_source("scene/board_geometry.cpp", r"XCentres\(\{([^}]*)\}\)")
+Z_CENTRES = _numbers_in_source("scene/board_geometry.cpp", r"ZCentres\(\{([^}]*)\}\)")
+EYE = tuple(_numbers_in_source("scene/main_form_layout.h", r"kCameraStart\{([^}]*)\}"))
+BALL_HEIGHT = _number_in_source("game/board_state.h", "kBallRestHeight")
+# The highest a selected ball's centre rises: a step from below the top.
+BOUNCE_TOP = (_number_in_source("game/board_state.h", "kBounceTop") +
+              _number_in_source("game/board_state.h", "kBounceStep"))
 TOP_FACE = 0.5
 
 
@@ -39,9 +63,10 @@ def _unit(a):
     return [v / n for v in a]
 
 
-def project(point, eye=(0.0, 11.0, 13.0)):
-    """Pixel (x, y) in the view of a world point, for the camera at `eye`
+def project(point):
+    """Pixel (x, y) in the view of a world point, for the camera at EYE
     looking at the board's centre with a 50 mm lens on a 582 x 431 view."""
+    eye = EYE
     forward = _unit(_sub((0.0, 0.0, 0.0), eye))
     side = _unit(_cross(forward, (0.0, 1.0, 0.0)))
     up = _cross(side, forward)
@@ -59,10 +84,6 @@ def ball_pixel(x, z):
 
 
 BALL_RADIUS = 0.48
-EYE = (0.0, 11.0, 13.0)
-
-
-BOUNCE_TOP = 1.31  # the highest a selected ball's centre rises
 
 
 def _distance_to_segment(eye_dir, a, b):

@@ -163,7 +163,7 @@ void Player::AimEverything() {
     }
   }
   // Anywhere on the top face (gaps and edges included), and on the strip
-  // beyond Z 7.43 and the front face.
+  // beyond the last Z band and the front face.
   std::uniform_real_distribution<float> across(-7.6f, 7.6f);
   std::uniform_real_distribution<float> front(7.4f, 7.5f);
   for (int i = 0; i < 48; ++i)

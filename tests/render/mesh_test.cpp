@@ -13,6 +13,7 @@
 
 #include "platform/render/facing_sets.h"
 #include "platform/render/mesh_data.h"
+#include "tests/scene_printers.h"
 
 namespace velmoran {
 namespace {

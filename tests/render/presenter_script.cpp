@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/board_state.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/scene/sphere.h"
@@ -61,7 +62,7 @@ void PresenterScript::Play(const std::function<void(const std::string& what, int
     row.push_back(AddBall(-6.75f + 1.5f * static_cast<float>(i), -0.75f, 0.48f, {1, 0, 0, 1}));
   Sphere* selected = AddBall(2.25f, 3.75f, 0.48f, {0, 0, 1, 1});
   Sphere* growing = nullptr;
-  float bounce = 1.0f;
+  float bounce = kBallRestHeight;
   struct Step {
     std::string what;
     std::function<void()> change;
@@ -72,13 +73,13 @@ void PresenterScript::Play(const std::function<void(const std::string& what, int
       {"the first frame", [] {}, kTicksAfterChange},
       {"a selected ball bounces",
        [&] {
-         bounce += 0.01f;
+         bounce += static_cast<float>(kBounceStep);
          selected->SetY(bounce);
        },
        8, true},
       {"it moves to another cell",
        [&] {
-         selected->SetY(1.0f);
+         selected->SetY(kBallRestHeight);
          selected->SetX(-3.75f);
          selected->SetZ(5.25f);
        },

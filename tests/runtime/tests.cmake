@@ -1,2 +1,2 @@
 # SPDX-License-Identifier: MIT
-velmoran_test(runtime LIBS velmoran_runtime SANITIZED)
+velmoran_test(runtime LIBS velmoran_runtime PkgConfig::SDL2 SANITIZED)

@@ -14,6 +14,8 @@ struct LookupCase {
   int expected;
 };
 
+// The values of the bands and centres are written out on purpose: they are
+// where clicks land and balls stand, and a change of any must show here.
 TEST(BoardGeometry, BandsAndLookupsAtTheirEdges) {
   const LookupCase cases[] = {
       {"XBand", XBand, -7.5, 0},  // band 1 begins at -7.49

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene/main_form_layout.h"
+#include "tests/scene_printers.h"
 
 namespace velmoran {
 namespace {

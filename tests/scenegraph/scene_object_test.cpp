@@ -8,6 +8,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/scene/sphere.h"
+#include "tests/scene_printers.h"
 
 namespace velmoran {
 namespace {

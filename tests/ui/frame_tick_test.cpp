@@ -26,6 +26,8 @@ struct TickGame : Game {
   Sphere* second;
 };
 
+// The heights are written out on purpose: they are the bounce as it shows,
+// single precision's rounding of the step and top included.
 TEST(FrameTick, TheSelectedBallBouncesInACycleOf64Ticks) {
   struct Row {
     int tick;

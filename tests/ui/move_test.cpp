@@ -2,6 +2,7 @@
 // The move and the restart, driven through clicks on the scripted view.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +33,9 @@ TEST(Move, ClicksThatNameNoFreeReachableCellAreIgnored) {
   const Case cases[] = {
       {"gap between X bands", {6.02f, 0.5f, z7}, {}},
       {"gap between Z bands", {x3, 0.5f, -6.1f}, {}},
-      {"beyond the front edge of band 10", {x3, 0.5f, 7.4300003f}, {}},
+      {"beyond the front edge of band 10",
+       {x3, 0.5f, std::nextafter(static_cast<float>(kFrontmostTarget), 8.0f)},
+       {}},
       {"front face of the box", {x3, 0.2f, 7.5f}, {}},
       {"occupied cell",
        {static_cast<float>(XCentres[8]), 0.5f, static_cast<float>(ZCentres[2])},

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board_balls.h"
+#include "game/board_state.h"
 #include "game_process.h"
 #include "game_screen.h"
 #include "keyboard_play.h"
@@ -92,8 +93,17 @@ bool Covers(const BallSeen& ball, std::pair<int, int> click, const std::vector<f
   return false;
 }
 
+// Four heights of a selected ball's centre, from rest to the top of its
+// bounce.
+std::vector<float> BounceHeights() {
+  std::vector<float> heights;
+  for (int i = 0; i <= 3; ++i)
+    heights.push_back(static_cast<float>(kBallRestHeight + (kBounceTop - kBallRestHeight) * i / 3));
+  return heights;
+}
+
 // The nearest free cell that `ball` can reach through free cells and whose
-// click point no ball covers, the selected one bouncing up to 1.3 included
+// click point no ball covers, the selected one at every height of its bounce
 // (a ball in front of a cell hides its middle). {0, 0} when there is none.
 std::pair<int, int> ClearTarget(const BallSeen& ball, const std::vector<BallSeen>& balls) {
   bool taken[12][12] = {};
@@ -111,9 +121,7 @@ std::pair<int, int> ClearTarget(const BallSeen& ball, const std::vector<BallSeen
       const auto click = CellPixel(x, z, kBoardTopHeight);
       const bool covered = std::any_of(balls.begin(), balls.end(), [&](const BallSeen& b) {
         const bool selected = b.x_index == ball.x_index && b.z_index == ball.z_index;
-        return Covers(
-            b, click,
-            selected ? std::vector<float>{1.0f, 1.1f, 1.2f, 1.3f} : std::vector<float>{1.0f});
+        return Covers(b, click, selected ? BounceHeights() : std::vector<float>{kBallRestHeight});
       });
       if (!covered) return {x, z};
     }

@@ -15,11 +15,12 @@
 #   check_installer.sh INSTALLER EXPECTED_DIR HOLD_FILE_EXE
 # EXPECTED_DIR holds what an installation must hold besides Uninstall.exe
 # (the zip's folder); HOLD_FILE_EXE keeps a file in use (hold_file.cpp).
-set -eEuo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
+set -E
 # A command that fails outside the checks ends the run: say which.
 last_failed=""
 trap 'last_failed="line $LINENO: $BASH_COMMAND"' ERR
-scratch=$(mktemp -d)
 # Programs started in the background. A failed case may leave them running,
 # and a program still running holds the test's output open: the run would
 # wait for its time limit instead of ending with the failure, so a failed
@@ -30,18 +31,14 @@ kill_tree() {
   for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do kill_tree "$child"; done
   kill -KILL "$1" 2>/dev/null || true
 }
-trap 'status=$?; rm -rf "$scratch"
-  if [ "$status" -ne 0 ]; then for pid in "${started[@]}"; do kill_tree "$pid"; done; fi
-  [ "$status" -eq 0 ] || [ -n "${failed:-}" ] ||
-  echo "check_installer: ${case_name:-}: stopped with status $status after $last_failed" >&2' EXIT
+on_exit() {
+  if [ "$1" -ne 0 ]; then for pid in "${started[@]}"; do kill_tree "$pid"; done; fi
+  [ "$1" -eq 0 ] || [ -n "${failed:-}" ] ||
+    echo "check_installer: ${case_name:-}: stopped with status $1 after $last_failed" >&2
+}
 installer=$1
 expected_dir=$2
 holder=$3
-fail() {
-  printf 'check_installer: %s: %b\n' "${case_name:-}" "$*" >&2
-  failed=1
-  exit 1
-}
 
 folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
 default_dir="$(folder LOCALAPPDATA)/Programs/Velmoran"

@@ -5,22 +5,17 @@
 # licences and README.txt, all texts with Windows line ends; the installer
 # and its uninstaller go through the cases of check_installer.sh.
 #   check_packages.sh BUILD_DIR HOLD_FILE_EXE
-set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
+source "$(dirname "$0")/../check_preamble.sh"
 build=$1
 holder=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() {
-  printf 'check_packages: %b\n' "$*" >&2
-  exit 1
-}
 
-(cd "$build" && cpack -G "ZIP;NSIS" -B "$out") >"$out/cpack.log" 2>&1 || {
-  cat "$out/cpack.log" >&2
+(cd "$build" && cpack -G "ZIP;NSIS" -B "$scratch") >"$scratch/cpack.log" 2>&1 || {
+  cat "$scratch/cpack.log" >&2
   fail "cpack failed"
 }
-zip=$(ls "$out"/velmoran-*-win64.zip)
-installer=$(ls "$out"/velmoran-*-win64.exe)
+zip=$(ls "$scratch"/velmoran-*-win64.zip)
+installer=$(ls "$scratch"/velmoran-*-win64.exe)
 top=$(basename "$zip" .zip)
 
 files="LICENSE.txt
@@ -38,8 +33,8 @@ expected=$(sed "s|^|$top/|" <<<"$files" | sort)
 [ "$in_zip" = "$expected" ] || fail "the zip holds:\n$in_zip\nrather than:\n$expected"
 # Dated, not at the start of 1970 as a zero time stamp would have them.
 if unzip -l "$zip" | grep ' 1970-01-01 ' >/dev/null; then fail "the zip's files are dated 1970"; fi
-unzip -q "$zip" -d "$out/unzipped"
-x86_64-w64-mingw32-objdump -p "$out/unzipped/$top/velmoran.exe" | grep 'Subsystem.*Windows GUI' >/dev/null ||
+unzip -q "$zip" -d "$scratch/unzipped"
+x86_64-w64-mingw32-objdump -p "$scratch/unzipped/$top/velmoran.exe" | grep 'Subsystem.*Windows GUI' >/dev/null ||
   fail "the zip's velmoran.exe is no program of the window system"
 
 # Texts for Windows: Windows line ends in every one; README.txt for players,
@@ -47,18 +42,18 @@ x86_64-w64-mingw32-objdump -p "$out/unzipped/$top/velmoran.exe" | grep 'Subsyste
 # licences as their projects give them.
 while read -r text; do
   if grep -q -v $'\r$' "$text"; then fail "$text has lines without Windows line ends"; fi
-done < <(find "$out/unzipped/$top" -name '*.txt')
-readme="$out/unzipped/$top/README.txt"
+done < <(find "$scratch/unzipped/$top" -name '*.txt')
+readme="$scratch/unzipped/$top/README.txt"
 if grep -q 'SPDX' "$readme"; then fail "README.txt carries a licence tag"; fi
 for text in 'S t a r t   n o w' 'Points :' '64-bit Windows 10' 'OpenGL 2.1 is required' 'Uninstall'; do
   grep -q -F "$text" "$readme" || fail "README.txt does not say \"$text\""
 done
-grep -q -F 'SIL OPEN FONT LICENSE Version 1.1' "$out/unzipped/$top/fonts/LICENSE-Liberation.txt" ||
+grep -q -F 'SIL OPEN FONT LICENSE Version 1.1' "$scratch/unzipped/$top/fonts/LICENSE-Liberation.txt" ||
   fail "LICENSE-Liberation.txt is not the Open Font License"
-grep -q -F 'Bitstream Vera Fonts Copyright' "$out/unzipped/$top/fonts/LICENSE-DejaVu.txt" ||
+grep -q -F 'Bitstream Vera Fonts Copyright' "$scratch/unzipped/$top/fonts/LICENSE-DejaVu.txt" ||
   fail "LICENSE-DejaVu.txt is not DejaVu's licence"
 
 # The installer holds the same files (check_installer.sh compares them).
-"$(dirname "$0")/check_installer.sh" "$installer" "$out/unzipped/$top" "$holder"
+"$(dirname "$0")/check_installer.sh" "$installer" "$scratch/unzipped/$top" "$holder"
 echo "check_packages: $(basename "$zip") $(stat -c %s "$zip") bytes," \
   "$(basename "$installer") $(stat -c %s "$installer") bytes"
