@@ -8,13 +8,13 @@
 // loop has ended.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <exception>
 #include <new>
 
 #include "app/start_order.h"
 #include "platform/runtime/activity.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/process_end.h"
 #include "platform/runtime/running_mark.h"
 #include "platform/window/sdl_video.h"
 
@@ -41,6 +41,6 @@ int main(int /*argc*/, char* /*argv*/[]) {
   }
   // Said explicitly: on a web page, where the program has waited through the
   // browser, the value main returns reaches nobody, and the page learns the
-  // status from exit alone.
-  std::exit(status);
+  // status from the end alone.
+  velmoran::EndProcess(status);
 }

@@ -36,8 +36,10 @@ test_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools nasm meson ninja-build wine wine64 nsis zip unzip
   # the Debian package: cpack's dependency list, lintian, the manual page
   file lintian man-db
-  # The web page: Emscripten, node and npm for its tests, headless Chromium.
-  emscripten binaryen nodejs chromium
+  # The web page: Emscripten, node and npm for its tests, headless Chromium;
+  # Firefox and WebKitGTK (through its WebDriver) for the page's tests in
+  # those engines.
+  emscripten binaryen nodejs chromium firefox-esr webkit2gtk-driver
 )
 # npm comes with some builds of nodejs (NodeSource's), which then refuse
 # Debian's npm package.

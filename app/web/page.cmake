@@ -23,8 +23,8 @@ add_dependencies(velmoran velmoran_web_fonts)
 
 # The files copied as they are: the manifest, its icons, the licences.
 set(copies ${web_dir}/manifest.webmanifest manifest.webmanifest)
-foreach(size 32 192 512)
-  list(APPEND copies ${CMAKE_SOURCE_DIR}/assets/icon${size}.png icons/icon${size}.png)
+foreach(icon icon32 icon192 icon512 icon512-maskable)
+  list(APPEND copies ${CMAKE_SOURCE_DIR}/assets/${icon}.png icons/${icon}.png)
 endforeach()
 set(licences ${VELMORAN_SHIPPED_FONT_LICENCES})
 while(licences)

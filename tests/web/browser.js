@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Headless Chromium for the page tests, driven through puppeteer-core. It
-// takes one JSON request per line on stdin and answers each with one JSON
+// Headless Chromium, or Firefox (with --firefox) or WebKitGTK (with
+// --webkit) on the X display that DISPLAY names, for the page tests:
+// Chromium through puppeteer-core and its DevTools protocol, Firefox through
+// puppeteer-core and WebDriver BiDi, WebKitGTK through its WebDriver
+// (webkit.js; no touch screen, no device pixel ratio but 1, no console
+// there). It takes
+// one JSON request per line on stdin and answers each with one JSON
 // line on stdout, so that the tests (page_test.py) decide what to wait for:
 //   {"open": URL, "scale": S, "size": [W, H], "touch": B}
 //                                 opens URL in a fresh page, W x H CSS pixels
@@ -8,7 +13,11 @@
 //                                 S, with a touch screen where B
 //   {"resize": [W, H], "scale": S} the page's viewport changed, as it stands
 //   {"reload": true}              loads the page again
-//   {"shot": true}                the view's box as a PNG screenshot (base64)
+//   {"shot": true}                the view's box as a PNG screenshot (base64):
+//                                 {"png": PNG, "crop": null}, or where the
+//                                 driver shoots only the whole viewport,
+//                                 {"png": PNG, "crop": [X, Y, W, H]}, the
+//                                 view's box in it
 //   {"page_shot": true}           the whole viewport as a PNG screenshot
 //   {"click": [X, Y]}             a mouse click at layout pixel (X, Y) of the
 //                                 view (582 x 431, whatever its size on screen)
@@ -19,15 +28,19 @@
 //   {"button": TEXT, "loads": B}  a mouse click on the button labelled TEXT;
 //                                 with B, answers once the page it loads has
 //   {"look": true}                what the page shows: its visible text, the
-//                                 view's drawing size and visibility, the
-//                                 alert boxes it has opened, whether a
-//                                 service worker serves it
+//                                 view's drawing size and visibility, whether
+//                                 the game shows a picture, and whether the
+//                                 splash, the loading
+//                                 notice and its bar, whether the controls
+//                                 show, the alert boxes it has opened,
+//                                 whether a service worker serves it
 //   {"geometry": true}            the boxes of the view and the controls, the
 //                                 viewport and the page's scrolled size, in
 //                                 CSS pixels, and the device pixel ratio
 //   {"graphics": "lose"|"restore"} takes the view's WebGL context away or
 //                                 gives it back, as a browser may
 //   {"installable": true}         the errors of Chromium's installability check
+//                                 (Chromium only)
 //   {"caches": true}              the names of the page's caches
 //   {"console": true}             the lines the page has written to its console
 //   {"evaluate": JS}              the value of the expression JS in the page
@@ -36,14 +49,18 @@
 //                                 as its role, name, description and the live
 //                                 region it is in (its politeness, or "")
 // An answer is {"ok": ...} or {"error": TEXT}. Chromium renders WebGL 2
-// through SwiftShader; its sandbox needs a non-root user. Arguments given to
-// browser.js go to Chromium as well.
+// through SwiftShader; its sandbox needs a non-root user. Firefox renders it
+// through Mesa's llvmpipe, which it takes only when told to. With
+// --no-webgl the browser offers no WebGL at all; other arguments given to
+// browser.js go to Chromium.
 'use strict';
 
 const readline = require('readline');
 const puppeteer = require('puppeteer-core');
+const {launchWebKit} = require('./webkit.js');
 
 const kChromium = process.env.VELMORAN_CHROMIUM || '/usr/bin/chromium';
+const kFirefox = process.env.VELMORAN_FIREFOX || '/usr/bin/firefox-esr';
 
 function chromiumArgs(extra = []) {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -54,8 +71,8 @@ function chromiumArgs(extra = []) {
 
 // The view's box in CSS pixels of the page, rounded to whole pixels.
 async function viewBox(page) {
-  const box = await page.$eval('#canvas', e => {
-    const r = e.getBoundingClientRect();
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
     return {x: r.left, y: r.top, width: r.width, height: r.height};
   });
   return {x: Math.round(box.x), y: Math.round(box.y), width: box.width, height: box.height};
@@ -64,10 +81,20 @@ async function viewBox(page) {
 async function look(page) {
   return page.evaluate(() => {
     const canvas = document.getElementById('canvas');
+    const shown = element => element.getClientRects().length > 0 &&
+                             getComputedStyle(element).visibility === 'visible';
+    const loading = document.getElementById('loading');
     return {
       text: document.body.innerText,
       drawing: [canvas.width, canvas.height],
       viewVisible: getComputedStyle(canvas).visibility === 'visible',
+      // Whether the game shows a picture (the splash or the view), and the
+      // splash alone.
+      gameShows: [...document.querySelectorAll('#view canvas')].some(shown),
+      splashShows: [...document.querySelectorAll('#view canvas')].some(e => e !== canvas && shown(e)),
+      loading: {shown: shown(loading), text: loading.innerText,
+                value: document.getElementById('progress').value},
+      controlsShown: shown(document.getElementById('controls')),
       served: Boolean(navigator.serviceWorker && navigator.serviceWorker.controller),
     };
   });
@@ -98,11 +125,43 @@ async function viewPoint(page, [x, y]) {
   return [box.x + (x + 0.5) * box.width / 582, box.y + (y + 0.5) * box.height / 431];
 }
 
-async function centreOf(page, label) {
-  const element = await page.$(`[aria-label="${label}"]`);
-  if (!element) throw new Error('no control labelled ' + label);
-  const box = await element.boundingBox();
-  return [box.x + box.width / 2, box.y + box.height / 2];
+// The centre of the element that `selector` and `text` (its text, where
+// given) find, in CSS pixels of the viewport.
+async function centreOf(page, selector, text) {
+  const centre = await page.evaluate(([selector, text]) => {
+    const element = [...document.querySelectorAll(selector)].find(
+        e => e.getClientRects().length > 0 && (text === null || e.textContent.trim() === text));
+    if (!element) return null;
+    const r = element.getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, [selector, text === undefined ? null : text]);
+  if (!centre) throw new Error(`nothing shown of ${selector} ${text || ''}`);
+  return centre;
+}
+
+// Resolves once `condition` (an async function) holds, looking again every
+// 50 ms: while a page loads, evaluating in it may fail, which counts as no.
+async function until(condition) {
+  while (!(await condition().catch(() => false))) {
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+}
+
+// The browser that `args` (browser.js's own) ask for, started.
+function launch(args) {
+  const webgl = !args.includes('--no-webgl');
+  if (args.includes('--webkit')) return launchWebKit({webgl});
+  if (args.includes('--firefox')) {
+    // Firefox takes touch input where its touch events are on.
+    return puppeteer.launch({
+      browser: 'firefox', executablePath: kFirefox, headless: false,
+      extraPrefsFirefox: {'webgl.force-enabled': webgl, 'webgl.disabled': !webgl,
+                          'dom.w3c_touch_events.enabled': 1},
+    });
+  }
+  const extra = args.filter(arg => arg !== '--no-webgl');
+  return puppeteer.launch({executablePath: kChromium, headless: true,
+                           args: chromiumArgs(webgl ? extra : extra.concat('--disable-webgl'))});
 }
 
 // The accessibility tree as Chromium hands it to a screen reader. A node in
@@ -128,11 +187,7 @@ async function heard(page) {
 }
 
 async function main() {
-  const browser = await puppeteer.launch({
-    executablePath: kChromium,
-    headless: true,
-    args: chromiumArgs(process.argv.slice(2)),
-  });
+  const browser = await launch(process.argv.slice(2));
   let page = null;
   let console = [];
   let touch = false;
@@ -147,7 +202,7 @@ async function main() {
       dialogs = 0;
       touch = Boolean(request.touch);
       page.on('console', message => console.push(message.text()));
-      page.on('pageerror', error => console.push(String(error)));
+      page.on('pageerror', error => console.push(`uncaught: ${error}`));
       page.on('dialog', dialog => {
         dialogs++;
         console.push(`a ${dialog.type()} box: ${dialog.message()}`);
@@ -167,7 +222,11 @@ async function main() {
     }
     if (request.shot) {
       const box = await viewBox(page);
-      return page.screenshot({clip: box, encoding: 'base64', type: 'png'});
+      if (page.shootsViewportOnly) {
+        return {png: await page.screenshot(),
+                crop: [box.x, box.y, Math.round(box.width), Math.round(box.height)]};
+      }
+      return {png: await page.screenshot({clip: box, encoding: 'base64', type: 'png'}), crop: null};
     }
     if (request.page_shot) return page.screenshot({encoding: 'base64', type: 'png'});
     if (request.click) {
@@ -184,7 +243,7 @@ async function main() {
       if (!request.down) {
         await page.touchscreen.touchEnd();
       } else {
-        const [x, y] = await centreOf(page, request.touch);
+        const [x, y] = await centreOf(page, `[aria-label="${request.touch}"]`);
         await page.touchscreen.touchStart(x, y);
       }
       return true;
@@ -212,18 +271,14 @@ async function main() {
       return true;
     }
     if (request.button) {
-      const buttons = await page.$$('button');
-      for (const button of buttons) {
-        if ((await button.evaluate(e => e.textContent.trim())) === request.button) {
-          if (!request.loads) {
-            await button.click();
-          } else {
-            await Promise.all([page.waitForNavigation({waitUntil: 'load'}), button.click()]);
-          }
-          return true;
-        }
+      const [x, y] = await centreOf(page, 'button', request.button);
+      // The page it loads is the one without the mark.
+      if (request.loads) await page.evaluate(() => { window.velmoranLeft = true; });
+      await page.mouse.click(x, y);
+      if (request.loads) {
+        await until(() => page.evaluate(() => !window.velmoranLeft && document.readyState === 'complete'));
       }
-      throw new Error('no button labelled ' + request.button);
+      return true;
     }
     if (request.look) return {...await look(page), dialogs};
     if (request.console) return console;

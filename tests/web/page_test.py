@@ -1,12 +1,17 @@
 # SPDX-License-Identifier: MIT
-"""The web page played in headless Chromium, as a person would: the page is
-served from 127.0.0.1, clicked, tapped and typed at through puppeteer-core
-(browser.js) on screens of many sizes, and judged from screenshots of the
-view, from the boxes of its elements and from the text the page shows.
+"""The web page played in a browser, as a person would: the page is served
+from 127.0.0.1, clicked, tapped and typed at through browser.js on screens
+of many sizes, and judged from screenshots of the view, from the boxes of
+its elements and from the text the page shows.
 
-    page_test.py PAGE_FOLDER NODE_FOLDER [unittest arguments]
+    page_test.py PAGE_FOLDER NODE_FOLDER ENGINE [unittest arguments]
 
-NODE_FOLDER holds browser.js with puppeteer-core installed beside it."""
+ENGINE is chromium (headless), firefox or webkit (these two on the X
+display that DISPLAY names); what an engine's driver cannot do (a touch
+screen, a device pixel ratio, the console) is left out there. NODE_FOLDER
+holds browser.js with puppeteer-core installed beside it. Every browser
+writes only into a scratch folder of its own: its profile, caches, HOME,
+TMPDIR and XDG folders."""
 
 import base64
 import functools
@@ -25,12 +30,33 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "play"))
 import player  # noqa: E402
 
-PAGE_FOLDER = NODE_FOLDER = None
+PAGE_FOLDER = NODE_FOLDER = ENGINE = None
+# What each engine's driver offers: browser.js's arguments for it, device
+# pixel ratios other than 1, a touch screen (Firefox's driver fails to touch
+# under Xvfb; elsewhere a screen's touch is left out where not offered),
+# the page's console (and its alert boxes), Chromium's installability check.
+ENGINES = {
+    "chromium": {"arguments": [], "scales": True, "touch": True, "console": True,
+                 "installable": True},
+    "firefox": {"arguments": ["--firefox"], "scales": True, "touch": False, "console": True,
+                "installable": False},
+    "webkit": {"arguments": ["--webkit"], "scales": False, "touch": False, "console": False,
+               "installable": False},
+}
 SPLASH_JPEG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
                            "splash.jpg")
 BACKGROUND = (58, 110, 165)
 SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
 END_TEXT = "The game has ended."
+# Words of a browser's or a program's own that the page must never show.
+TECHNICAL = re.compile(r"Error\b|Exception|ExitStatus|exit status|fetch|wasm|WebAssembly|"
+                       r"\bstatus \d|\(\d+\)")
+# How puppeteer reports an error that nothing caught (its 'pageerror').
+UNCAUGHT = "uncaught: "
+# The slow network: a fifth of the program's files a second, each answer
+# late by a round trip.
+SLOW_RATE = 500_000
+SLOW_LATENCY = 0.15
 BAND_HEIGHT = 60  # the top band: the caption, the score and the spinning symbols
 MARGIN = 8  # the page's margin round the view and its controls, in CSS pixels
 
@@ -174,11 +200,47 @@ SPOKEN = {"red": "red", "yellow": "yellow", "blue": "blue", "aqua": "cyan", "fuc
           "lime": "green", "white": "white"}
 
 
-class Server:
-    """The page's folder served over HTTP on 127.0.0.1, on a free port."""
+class Network:
+    """How the server's connection behaves: at full speed; or at `rate`
+    bytes a second shared by all its answers, each `latency` seconds late;
+    or cutting the answer for the file `cut` off halfway, after headers that
+    promise all of it."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    CHUNK = 16384
+
+    def __init__(self, rate=None, latency=0.0, cut=None):
+        self.rate, self.latency, self.cut = rate, latency, cut
+        self.lock = threading.Lock()
+        self.free_at = 0.0  # when the shared line has sent what it took on
+        self.sent = 0  # bytes of files sent so far
+
+    def send(self, name, source, output):
+        if self.latency:
+            time.sleep(self.latency)
+        data = source.read()
+        if name == self.cut:
+            data = data[:len(data) // 2]
+        with self.lock:
+            self.sent += len(data)
+        if name == self.cut:
+            output.write(data)
+            return
+        for start in range(0, len(data), self.CHUNK):
+            chunk = data[start:start + self.CHUNK]
+            if self.rate:
+                with self.lock:
+                    self.free_at = max(self.free_at, time.monotonic()) + len(chunk) / self.rate
+                    due = self.free_at
+                time.sleep(max(0.0, due - time.monotonic()))
+            output.write(chunk)
+
+
+class Server:
+    """The page's folder served over HTTP on 127.0.0.1, on a free port,
+    through `network`."""
+
+    def __init__(self, folder, network=None):
+        handler = functools.partial(QuietHandler, directory=folder, network=network or Network())
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
@@ -192,18 +254,36 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
 
+    def __init__(self, *args, network, **kwargs):
+        self.network = network
+        super().__init__(*args, **kwargs)
+
+    def copyfile(self, source, outputfile):
+        try:
+            self.network.send(os.path.basename(self.path.split("?")[0]), source, outputfile)
+        except ConnectionError:
+            pass  # the browser has gone, or stopped the download
+
     def log_message(self, *args):
         pass
 
 
 class Browser:
-    """Headless Chromium behind browser.js."""
+    """The engine's browser behind browser.js, with WebGL or without, its
+    HOME, TMPDIR and XDG folders in a scratch folder of its own."""
 
-    def __init__(self, *chromium_args):
+    def __init__(self, webgl=True):
+        self.scratch = tempfile.mkdtemp(prefix="velmoran-browser-")
+        environment = dict(os.environ)
+        for name in ("HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+                     "XDG_STATE_HOME", "XDG_RUNTIME_DIR"):
+            environment[name] = os.path.join(self.scratch, name.lower())
+            os.mkdir(environment[name], 0o700)
+        arguments = ENGINES[ENGINE]["arguments"] + ([] if webgl else ["--no-webgl"])
         self.process = subprocess.Popen(["node", os.path.join(NODE_FOLDER, "browser.js"),
-                                         *chromium_args],
+                                         *arguments],
                                         cwd=NODE_FOLDER, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, text=True, env=environment)
 
     def ask(self, **request):
         self.process.stdin.write(json.dumps(request) + "\n")
@@ -219,8 +299,11 @@ class Browser:
     def shot(self):
         """The view's pixels, one for each of its layout pixels, whatever
         its size on the screen: the nearest screen pixel of each."""
-        png = base64.b64decode(self.ask(shot=True))
-        return decode(png, "png", ["-sample", "%dx%d!" % (player.WIDTH, player.HEIGHT)])
+        shot = self.ask(shot=True)
+        crop = ["-crop", "%dx%d+%d+%d" % tuple(shot["crop"][2:] + shot["crop"][:2]), "+repage"
+                ] if shot["crop"] else []
+        return decode(base64.b64decode(shot["png"]), "png",
+                      crop + ["-sample", "%dx%d!" % (player.WIDTH, player.HEIGHT)])
 
     def click(self, point):
         self.ask(click=list(point))
@@ -236,6 +319,7 @@ class Browser:
             self.process.kill()
             self.process.wait()
         self.process.stdout.close()
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
 
 class Hearing:
@@ -305,7 +389,9 @@ class PageTest(Hearing, unittest.TestCase):
         self.fail("the page never showed %s; last seen: %s" % (what, seen))
 
     def started_game(self):
-        """The board of the first game once the view shows it."""
+        """The board of the first game once the view shows it (and the
+        splash, which a small view cuts off, has gone)."""
+        self.look_until(lambda p: p["viewVisible"] and not p["splashShows"], "the view alone")
         self.first_shot_where(lambda s: not shows_splash(s) and player.read_board(s),
                               "the board with its balls")
         board = self.settled_board()
@@ -373,12 +459,18 @@ class PageTest(Hearing, unittest.TestCase):
         self.look_until(lambda p: END_TEXT in p["text"] and not p["viewVisible"], "its end text")
 
     def test_start_splash_then_three_balls(self):
+        network = Network()
+        server = Server(PAGE_FOLDER, network)
+        self.addCleanup(server.stop)
+        self.opened = time.monotonic()
+        self.browser.ask(open=server.url)
         self.first_shot_where(shows_splash, "the splash picture")
         splash_seen = time.monotonic() - self.opened
         first = self.first_shot_where(lambda s: not shows_splash(s) and player.read_board(s),
                                       "the board after the splash")
-        print("\nsplash after %.2f s, first picture of the board after %.2f s" %
-              (splash_seen, time.monotonic() - self.opened))
+        print("\n%s: splash after %.2f s, first picture of the board after %.2f s, "
+              "%d bytes of files fetched by then" %
+              (ENGINE, splash_seen, time.monotonic() - self.opened, network.sent))
         self.assertTrue(on_background(first), describe(first))
         # The first wave has grown before the view is first shown.
         self.assertEqual(len(player.read_board(first)), 3, describe(first))
@@ -421,6 +513,8 @@ class PageTest(Hearing, unittest.TestCase):
             self.browser.ask(key=key, down=False)
 
     def test_high_density_screen_draws_at_full_resolution(self):
+        if not ENGINES[ENGINE]["scales"]:
+            self.skipTest("%s's driver has no device pixel ratio but 1" % ENGINE)
         self.browser.ask(open=self.server.url, scale=2)
         self.started_game()
         geometry = self.browser.ask(geometry=True)
@@ -439,14 +533,21 @@ class PageTest(Hearing, unittest.TestCase):
     ]
 
     def test_view_fits_every_screen(self):
+        engine = ENGINES[ENGINE]
         for what, size, scale, touch, how in self.SCREENS:
             with self.subTest(what):
+                if scale != 1 and not engine["scales"]:
+                    self.skipTest("%s's driver has no device pixel ratio but 1" % ENGINE)
                 if how == "open":
                     self.browser.ask(open=self.server.url, size=list(size), scale=scale,
                                      touch=touch)
                     board = self.started_game()
                 else:
                     self.browser.ask(resize=list(size), scale=scale)
+                viewport = self.browser.ask(geometry=True)["viewport"]
+                if ENGINE == "webkit" and viewport != list(size):
+                    # Its browser window has a least size, toolbar included.
+                    self.skipTest("WebKit's viewport is %s at the least" % viewport)
                 geometry = self.look_until_fitted(size, scale)
                 # Nothing of the view is cut off: the board and the symbols
                 # in the corner of the top band show.
@@ -473,6 +574,8 @@ class PageTest(Hearing, unittest.TestCase):
             time.sleep(0.05)
 
     def test_touch_taps_move_and_controls_turn_and_end(self):
+        if not ENGINES[ENGINE]["touch"]:
+            self.skipTest("%s's driver has no touch screen" % ENGINE)
         self.browser.ask(open=self.server.url, size=[390, 844], scale=2, touch=True)
         board = self.move_to_a_free_neighbour(self.started_game(), press=self.browser.tap)
         self.browser.ask(touch="Turn the camera left", down=True)
@@ -487,51 +590,99 @@ class PageTest(Hearing, unittest.TestCase):
     def test_failures_are_said_on_the_page(self):
         scratch = tempfile.mkdtemp(prefix="velmoran-page-")
         self.addCleanup(shutil.rmtree, scratch)
-        # A copy of the page whose program is cut short, as by a failed
-        # download: the program cannot run.
+        # A copy of the page whose program is cut short, as by a download
+        # that ended early while the server said it was whole.
         broken = os.path.join(scratch, "broken")
         shutil.copytree(PAGE_FOLDER, broken)
         with open(os.path.join(broken, "velmoran.wasm"), "r+b") as wasm:
             wasm.truncate(4096)
-        broken_server = Server(broken)
-        self.addCleanup(broken_server.stop)
+        servers = {"whole": self.server.url, "truncated": Server(broken),
+                   "aborted": Server(PAGE_FOLDER, Network(cut="velmoran.wasm"))}
+        for server in list(servers.values())[1:]:
+            self.addCleanup(server.stop)
+        servers = {name: getattr(server, "url", server) for name, server in servers.items()}
         folder = os.path.abspath(PAGE_FOLDER)
-        # (what, Chromium's arguments, URL, what to do once the board shows,
-        # words the page says)
+        download_failed = ["could not be loaded: the download failed", "Try again"]
+        # (what, WebGL offered, the page's address, what to do once the
+        # board shows, words the page says, whether the game has ended)
         failures = [
-            ("no WebGL 2", ["--disable-webgl"], self.server.url, None,
-             ["could not start (exit status 1)", "WebGL 2", "hardware acceleration"]),
-            ("the graphics taken away", [], self.server.url, "lose",
-             ["taken the game's graphics away", "Start again"]),
-            ("opened as a file", [], "file://" + os.path.join(folder, "index.html"), None,
-             ["must come from a web server", "python3 -m http.server -d '%s/' 8000" % folder]),
-            ("an error in the program", [], broken_server.url, None,
-             ["stopped on an error", "What went wrong:"]),
+            ("no WebGL 2", False, servers["whole"], None,
+             ["could not start", "WebGL 2", "hardware acceleration", "Try again"], True),
+            ("the graphics taken away", True, servers["whole"], "lose",
+             ["taken the game's graphics away", "Start again"], False),
+            ("opened as a file", True, "file://" + os.path.join(folder, "index.html"), None,
+             ["must come from a web server", "python3 -m http.server -d '%s/' 8000" % folder],
+             True),
+            ("the .wasm truncated", True, servers["truncated"], None, download_failed, True),
+            ("the .wasm aborted", True, servers["aborted"], None, download_failed, True),
+            ("a normal end", True, servers["whole"], "Escape", [END_TEXT, "Play again"], True),
         ]
-        for what, args, url, action, words in failures:
+        for what, webgl, url, action, words, ended in failures:
             with self.subTest(what):
                 self.browser.close()
-                self.browser = Browser(*args)
+                self.browser = Browser(webgl=webgl)
                 self.browser.ask(open=url)
                 board = self.started_game() if action else None
-                if action:
+                if action == "lose":
                     self.browser.ask(graphics=action)
+                elif action:
+                    self.browser.click((player.WIDTH // 2, 4))
+                    self.browser.ask(key=action, down=True)
+                    self.browser.ask(key=action, down=False)
                 seen = self.look_until(lambda p: all(w in p["text"] for w in words),
                                        "the words %s" % words)
-                self.assertEqual(seen["dialogs"], 0, seen)
-                if action:
+                # What the browser or the program said stays on the console.
+                self.assertFalse(TECHNICAL.findall(seen["text"]), seen["text"])
+                self.assertEqual(seen["controlsShown"], not ended, seen)
+                self.assertFalse(seen["loading"]["shown"], seen)
+                if ENGINES[ENGINE]["console"]:
+                    self.assertEqual(seen["dialogs"], 0, seen)
+                    uncaught = [line for line in self.browser.ask(console=True)
+                                if line.startswith(UNCAUGHT)]
+                    self.assertEqual(uncaught, [])
+                if action == "lose":
                     # Given back, the graphics show the game where it was.
                     self.browser.ask(graphics="restore")
                     self.look_until(lambda p: words[0] not in p["text"], "the notice gone")
                     self.assertEqual(self.settled_board(), board)
-                    self.assertEqual(self.browser.ask(look=True)["dialogs"], 0)
+
+    def test_slow_network_shows_the_bar_until_the_game(self):
+        """Sampled once a second from the first paint until the game shows:
+        the bar, filling with the bytes of all the program's files."""
+        server = Server(PAGE_FOLDER, Network(rate=SLOW_RATE, latency=SLOW_LATENCY))
+        self.addCleanup(server.stop)
+        total = sum(os.path.getsize(os.path.join(PAGE_FOLDER, name))
+                    for name in ("velmoran.js", "velmoran.wasm", "velmoran.data"))
+        self.browser.ask(open=server.url)
+        opened, samples = time.monotonic(), []
+        while True:
+            seen = self.browser.ask(look=True)
+            samples.append(seen["loading"])
+            if seen["gameShows"]:
+                break
+            bar = seen["loading"]
+            self.assertTrue(bar["shown"], "no bar and no game after %.0f s: %s"
+                            % (time.monotonic() - opened, seen["text"]))
+            self.assertIn("of %.1f MB" % (total / 1e6), bar["text"])
+            self.assertGreaterEqual(bar["value"], max(s["value"] for s in samples[:-1] or [bar]))
+            self.assertLess(time.monotonic() - opened, 120, samples)
+            time.sleep(1.0 - (time.monotonic() - opened) % 1.0)
+        print("\nthe bar at each second: %s; the game after %.1f s"
+              % (["%.2f" % s["value"] for s in samples[:-1]], time.monotonic() - opened))
+        # Slow enough that the bar was seen filling, at the start and later.
+        self.assertGreaterEqual(len(samples), 3, samples)
+        self.assertFalse(self.browser.ask(look=True)["loading"]["shown"])
 
     def test_starts_offline_after_one_load(self):
-        server = Server(PAGE_FOLDER)
+        network = Network()
+        server = Server(PAGE_FOLDER, network)
         self.browser.ask(open=server.url)
         self.started_game()
         self.look_until(lambda p: p["served"], "the page served by its service worker")
-        self.assertEqual(self.browser.ask(installable=True), [])
+        print("\n%s: %d bytes of files fetched until the page was kept for offline play"
+              % (ENGINE, network.sent))
+        if ENGINES[ENGINE]["installable"]:
+            self.assertEqual(self.browser.ask(installable=True), [])
         kept = self.browser.ask(caches=True)
         self.assertEqual(len(kept), 1, kept)
         server.stop()
@@ -610,15 +761,48 @@ class SpokenGameTest(Hearing, unittest.TestCase):
 
 
 class PageFolderTest(unittest.TestCase):
+    def test_lists_the_game_for_installing(self):
+        with open(os.path.join(PAGE_FOLDER, "manifest.webmanifest")) as f:
+            manifest = json.load(f)
+        self.assertEqual(manifest["id"], manifest["start_url"])
+        with open(os.path.join(PAGE_FOLDER, "index.html")) as f:
+            self.assertRegex(f.read(), r'<meta name="description" content="[^"]{50,}">')
+        for icon in manifest["icons"]:
+            with self.subTest(icon["src"]):
+                with open(os.path.join(PAGE_FOLDER, icon["src"]), "rb") as f:
+                    width, height, pixels = decode(f.read(), "png", ["-alpha", "extract"])
+                self.assertEqual("%dx%d" % (width, height), icon["sizes"])
+                if icon.get("purpose") == "maskable":
+                    # Opaque to the edges; a launcher may cut it down to the
+                    # disc of 0.4 of its side about the middle, which holds
+                    # every ball.
+                    self.assertEqual(set(pixels), {255})
+                    self.assert_balls_within(os.path.join(PAGE_FOLDER, icon["src"]), 0.4)
+        self.assertEqual([i.get("purpose") for i in manifest["icons"]].count("maskable"), 1)
+
+    def assert_balls_within(self, path, radius):
+        with open(path, "rb") as f:
+            picture = decode(f.read(), "png")
+        size = picture[0]
+        outside = [(x, y) for y in range(0, size, 2) for x in range(0, size, 2)
+                   if (x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2 > (radius * size) ** 2
+                   and player.classify(player.pixel(picture, x, y)) not in (None, "white")]
+        inside = sum(1 for y in range(0, size, 2) for x in range(0, size, 2)
+                     if player.classify(player.pixel(picture, x, y)) not in (None, "white"))
+        self.assertEqual(outside, [])
+        self.assertGreater(inside, 0)
+
+
     def test_holds_only_the_page(self):
         files = sorted(os.path.relpath(os.path.join(folder, name), PAGE_FOLDER)
                        for folder, _, names in os.walk(PAGE_FOLDER) for name in names)
         self.assertEqual(files, [
-            "icons/icon192.png", "icons/icon32.png", "icons/icon512.png", "index.html",
+            "icons/icon192.png", "icons/icon32.png", "icons/icon512-maskable.png",
+            "icons/icon512.png", "index.html",
             "licences/LICENSE-DejaVu.txt", "licences/LICENSE-Liberation.txt",
             "manifest.webmanifest", "sw.js", "velmoran.data", "velmoran.js", "velmoran.wasm"])
 
 
 if __name__ == "__main__":
-    PAGE_FOLDER, NODE_FOLDER = sys.argv.pop(1), sys.argv.pop(1)
+    PAGE_FOLDER, NODE_FOLDER, ENGINE = sys.argv.pop(1), sys.argv.pop(1), sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The web build's tests: the game's headless suites compiled to WebAssembly
-# and run under node, and the page played in headless Chromium.
+# and run under node, and the page played in headless Chromium, Firefox and
+# WebKitGTK.
 foreach(suite scenegraph runtime scene game ui text)
   include(${CMAKE_CURRENT_LIST_DIR}/../${suite}/tests.cmake)
 endforeach()
@@ -16,7 +17,7 @@ target_link_options(test_text PRIVATE
 # build folder as part of the build (again only when the lock file
 # changes), so that the tests and the figures find it there.
 set(web_node ${CMAKE_CURRENT_BINARY_DIR}/web_node)
-foreach(file package.json package-lock.json browser.js page_figures.js)
+foreach(file package.json package-lock.json browser.js webkit.js page_figures.js)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${file} ${web_node}/${file} COPYONLY)
 endforeach()
 find_program(VELMORAN_NPM npm REQUIRED)
@@ -27,19 +28,41 @@ add_custom_command(OUTPUT ${browser_driver_installed}
   WORKING_DIRECTORY ${web_node}
   COMMENT "Installing the browser driver from the lock file")
 add_custom_target(web_browser_driver ALL DEPENDS ${browser_driver_installed})
-foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_three
-                 camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
-                 close_symbol_ends_the_game view_fits_every_screen
-                 touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
-                 starts_offline_after_one_load keys_play_and_a_screen_reader_hears_it)
-  add_test(NAME web_page_${scenario}
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-      PageTest.test_${scenario})
-  set_tests_properties(web_page_${scenario} PROPERTIES TIMEOUT 300)
+# Chromium plays every scenario; Firefox and WebKitGTK, each on an Xvfb
+# that its test starts, the page's fit, a move by click, the start offline,
+# the failures, the slow network and the first picture (the scenarios leave
+# out what an engine's driver cannot do; neither driver touches here).
+set(web_page_scenarios view_fits_every_screen move_to_a_free_neighbour_grows_three
+                       failures_are_said_on_the_page starts_offline_after_one_load
+                       slow_network_shows_the_bar_until_the_game start_splash_then_three_balls)
+set(web_page_chromium_scenarios ${web_page_scenarios} touch_taps_move_and_controls_turn_and_end
+                                camera_keys_turn_and_return
+                                high_density_screen_draws_at_full_resolution
+                                close_symbol_ends_the_game keys_play_and_a_screen_reader_hears_it)
+foreach(engine chromium firefox webkit)
+  set(runner)
+  set(scenarios ${web_page_scenarios})
+  if(engine STREQUAL chromium)
+    set(scenarios ${web_page_chromium_scenarios})
+  else()
+    set(runner ${CMAKE_SOURCE_DIR}/tests/with_xvfb.sh)
+  endif()
+  foreach(scenario ${scenarios})
+    set(name web_page_${scenario})
+    if(NOT engine STREQUAL chromium)
+      set(name web_page_${engine}_${scenario})
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${runner} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page
+        ${web_node} ${engine} PageTest.test_${scenario})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  endforeach()
 endforeach()
-add_test(NAME web_page_folder_holds_only_the_page
-  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-    PageFolderTest.test_holds_only_the_page)
+foreach(check holds_only_the_page lists_the_game_for_installing)
+  add_test(NAME web_page_folder_${check}
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
+      chromium PageFolderTest.test_${check})
+endforeach()
 
 # The scripted game whose words the page's screen-reader test reads from
 # Chromium's accessibility tree (tests/web/spoken_game.cpp), in a folder of
@@ -53,5 +76,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/spoken_game.html ${spoken_game_folder}/
   COPYONLY)
 add_test(NAME web_page_a_screen_reader_hears_a_scripted_game
   COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-    SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
+    chromium SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
 set_tests_properties(web_page_a_screen_reader_hears_a_scripted_game PROPERTIES TIMEOUT 300)

@@ -3,8 +3,10 @@
 """Draws the program's icon: three balls in a diagonal run on a light board,
 in 16 colours. Writes the two sizes the window carries as XPM (C source built
 into the program), every size the desktop entry and the web page take as
-PNG, the same picture as SVG for any other size, and the Windows icon
-resource (16, 32, 48 and 256 pixels) as ICO.
+PNG, the same picture as SVG for any other size, the Windows icon
+resource (16, 32, 48 and 256 pixels) as ICO, and the web page's maskable
+icon: the picture, smaller, on a square of the page's background that a
+launcher may cut to any shape.
 
     python3 tools/assets/make_icons.py      (writes into assets/)
 """
@@ -31,7 +33,13 @@ PALETTE = [
 ]
 BALLS = [((0.26, 0.26), (4, 5, 6)), ((0.50, 0.50), (7, 8, 9)), ((0.74, 0.74), (10, 11, 12))]
 RADIUS = 0.16
+SHADOW_OFFSET = 0.05  # down and to the right
 SUB = 4  # samples per pixel edge
+# The maskable icon: a launcher keeps at least the disc of this radius (of
+# the side) round the middle, where the balls are drawn whole; the rest of
+# the square is the page's background colour.
+SAFE_RADIUS = 0.4
+MASKABLE_BACKGROUND = (58, 110, 165)
 
 
 def sample(u, v, size):
@@ -47,7 +55,7 @@ def sample(u, v, size):
             lit = -0.45 * nx - 0.55 * ny + 0.70 * nz
             return light if lit > 0.75 else mid if lit > 0.25 else dark
     for (cx, cy), _ in BALLS:  # shadows fall to the lower right
-        if ((u - cx - 0.05) / RADIUS) ** 2 + ((v - cy - 0.05) / RADIUS) ** 2 <= 1.0:
+        if ((u - cx - SHADOW_OFFSET) / RADIUS) ** 2 + ((v - cy - SHADOW_OFFSET) / RADIUS) ** 2 <= 1.0:
             return 15
     if not (0.04 <= u <= 0.96 and 0.04 <= v <= 0.96):
         return 0
@@ -59,8 +67,17 @@ def sample(u, v, size):
     return 1
 
 
-def draw(size):
-    """Rows of palette indices: the most frequent sample of each pixel."""
+def maskable_scale():
+    """How much the picture shrinks about its middle so that every ball and
+    its shadow lie in the safe disc."""
+    reach = max(math.hypot(cx + offset - 0.5, cy + offset - 0.5) + RADIUS
+                for (cx, cy), _ in BALLS for offset in (0, SHADOW_OFFSET))
+    return SAFE_RADIUS / reach
+
+
+def draw(size, scale=1.0):
+    """Rows of palette indices: the most frequent sample of each pixel, of
+    the picture shrunk by `scale` about its middle."""
     rows = []
     for y in range(size):
         row = []
@@ -68,7 +85,9 @@ def draw(size):
             counts = {}
             for sy in range(SUB):
                 for sx in range(SUB):
-                    i = sample((x + (sx + 0.5) / SUB) / size, (y + (sy + 0.5) / SUB) / size, size)
+                    u = 0.5 + ((x + (sx + 0.5) / SUB) / size - 0.5) / scale
+                    v = 0.5 + ((y + (sy + 0.5) / SUB) / size - 0.5) / scale
+                    i = sample(u, v, size * scale)
                     counts[i] = counts.get(i, 0) + 1
             row.append(max(sorted(counts), key=lambda i: counts[i]))
         rows.append(row)
@@ -90,15 +109,16 @@ def write_xpm(rows, path, name):
         f.write('static const char* const %s[] = {\n%s};\n' % (name, body))
 
 
-def write_png(rows, path):
+def write_png(rows, path, background=None):
+    """A PNG of the rows; index 0 is transparent, or the colour `background`."""
     size = len(rows)
 
     def chunk(kind, data):
         return (struct.pack('>I', len(data)) + kind + data +
                 struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
 
-    palette = b''.join(bytes(c or (0, 0, 0)) for c in PALETTE)
-    alpha = bytes([0] + [255] * (len(PALETTE) - 1))
+    palette = b''.join(bytes(c or background or (0, 0, 0)) for c in PALETTE)
+    alpha = bytes([255 if background else 0] + [255] * (len(PALETTE) - 1))
     raw = b''.join(b'\0' + bytes(row) for row in rows)
     with open(path, 'wb') as f:
         f.write(b'\x89PNG\r\n\x1a\n')
@@ -203,7 +223,7 @@ def write_svg(path):
                    num(0.90), colour(2)))
     for (cx, cy), _ in BALLS:
         shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' %
-                      (num(cx + 0.05), num(cy + 0.05), num(RADIUS), colour(15)))
+                      (num(cx + SHADOW_OFFSET), num(cy + SHADOW_OFFSET), num(RADIUS), colour(15)))
     for (cx, cy), (dark, mid, light) in BALLS:
         shapes.append('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' %
                       (num(cx), num(cy), num(RADIUS), colour(dark)))
@@ -235,6 +255,8 @@ def main():
         if size in (16, 32, 48, 256):
             ico[size] = rows
     write_ico(ico, os.path.join(ASSETS, 'velmoran.ico'))
+    write_png(draw(512, maskable_scale()), os.path.join(ASSETS, 'icon512-maskable.png'),
+              MASKABLE_BACKGROUND)
 
 
 if __name__ == '__main__':
