@@ -54,19 +54,29 @@ run:
 	$(MAKE) game
 	./$(BUILD)/app/velmoran
 
-# As root, the Linux tests run as a user who is not (tools/run_unprivileged.sh),
-# in a copy of the tree that user owns: what passes there passes for anyone.
+# Four stages, each opened with its number and name and closed with its time
+# by tools/run_test_stage.sh, which runs it with a fresh HOME and TMPDIR and
+# fails it when it leaves anything in them. As root, the Linux tests run as a
+# user who is not (tools/run_unprivileged.sh), in a copy of the tree that user
+# owns: what passes there passes for anyone.
+STAGE = bash tools/run_test_stage.sh
+STAGE_MAKE = $(MAKE) --no-print-directory
+test: setup
 ifeq ($(shell id -u),0)
-test: test-linux-unprivileged test-sanitize test-windows test-web
+	$(STAGE_MAKE) test-linux-unprivileged
 else
-test: test-linux test-sanitize test-windows test-web
+	$(STAGE) 1 4 "the Linux build's tests" $(STAGE_MAKE) test-linux
 endif
+	$(STAGE) 2 4 "the tests under the sanitizers" $(STAGE_MAKE) test-sanitize
+	$(STAGE) 3 4 "the Windows build's tests, under Wine" $(STAGE_MAKE) test-windows
+	$(STAGE) 4 4 "the web build's tests, under node and Chromium" $(STAGE_MAKE) test-web
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-linux-unprivileged: setup
-	bash tools/run_unprivileged.sh make test-linux JOBS=$(JOBS)
+	bash tools/run_unprivileged.sh $(STAGE) 1 4 "the Linux build's tests, as a user who is not root" \
+		make test-linux JOBS=$(JOBS)
 
 # The tests of the game, its rules and the platform below the window (the
 # random player's games among them), and a session of the game in its window

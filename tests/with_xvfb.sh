@@ -5,8 +5,10 @@
 #   with_xvfb.sh [--wm] COMMAND [ARGS...]
 # --wm also starts openbox, for tests that need a window manager, and waits
 # until it manages the screen; VELMORAN_WINDOW_MANAGER then tells the tests
-# that one runs.
+# that one runs. The server, the window manager and the command run inside
+# tests/in_scratch.sh: their home and temporary files go with the run.
 set -euo pipefail
+[ -n "${VELMORAN_SCRATCH:-}" ] || exec "$(dirname "$0")/in_scratch.sh" "$0" "$@"
 
 wm=0
 if [ "${1:-}" = "--wm" ]; then wm=1; shift; fi
@@ -17,10 +19,9 @@ exec 3>"$dir/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$dir/display" ] && break
-  sleep 0.05
-done
+# However long a loaded machine makes it take: until Xvfb names its display
+# or ends.
+until [ -s "$dir/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; do sleep 0.05; done
 if [ ! -s "$dir/display" ]; then
   cat "$dir/xvfb.log" >&2
   echo "with_xvfb: Xvfb did not start" >&2

@@ -21,8 +21,10 @@ foreach(file package.json package-lock.json browser.js page_figures.js)
 endforeach()
 find_program(VELMORAN_NPM npm REQUIRED)
 set(browser_driver_installed ${web_node}/node_modules/.package-lock.json)
+# npm's cache (and its logs) in the build tree, not in the home.
 add_custom_command(OUTPUT ${browser_driver_installed}
-  COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error
+  COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error --cache=${web_node}/npm-cache
+    --update-notifier=false
   DEPENDS ${web_node}/package.json ${web_node}/package-lock.json
   WORKING_DIRECTORY ${web_node}
   COMMENT "Installing the browser driver from the lock file")
@@ -33,13 +35,13 @@ foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_th
                  touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
                  starts_offline_after_one_load keys_play_and_a_screen_reader_hears_it)
   add_test(NAME web_page_${scenario}
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-      PageTest.test_${scenario})
+    COMMAND ${VELMORAN_IN_SCRATCH} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py
+      ${CMAKE_BINARY_DIR}/page ${web_node} PageTest.test_${scenario})
   set_tests_properties(web_page_${scenario} PROPERTIES TIMEOUT 300)
 endforeach()
 add_test(NAME web_page_folder_holds_only_the_page
-  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-    PageFolderTest.test_holds_only_the_page)
+  COMMAND ${VELMORAN_IN_SCRATCH} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py
+    ${CMAKE_BINARY_DIR}/page ${web_node} PageFolderTest.test_holds_only_the_page)
 
 # The scripted game whose words the page's screen-reader test reads from
 # Chromium's accessibility tree (tests/web/spoken_game.cpp), in a folder of
@@ -52,6 +54,6 @@ set_target_properties(spoken_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${spoken_g
 configure_file(${CMAKE_CURRENT_LIST_DIR}/spoken_game.html ${spoken_game_folder}/spoken_game.html
   COPYONLY)
 add_test(NAME web_page_a_screen_reader_hears_a_scripted_game
-  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-    SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
+  COMMAND ${VELMORAN_IN_SCRATCH} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py
+    ${CMAKE_BINARY_DIR}/page ${web_node} SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
 set_tests_properties(web_page_a_screen_reader_hears_a_scripted_game PROPERTIES TIMEOUT 300)
