@@ -104,12 +104,16 @@ package:
 # Cross-built with mingw-w64 against the Windows libraries that
 # tools/deps/build.sh makes from Debian's sources (reused while complete).
 # A new prefix means a fresh cache: what CMake found in the old one is gone.
-# The compile commands are kept for make tidy.
+# The toolchain file counts only when a cache is made (CMake warns that it
+# went unused when given again). The compile commands are kept for make tidy.
 windows-configure: setup
 	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh windows | tail -n 1) && \
 	used=$$(cat $(WINDOWS_BUILD)/deps-prefix 2>/dev/null || true) && \
-	cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WINDOWS_BUILD) \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORAN_DEPS_PREFIX="$$prefix" \
+	if [ "$$used" != "$$prefix" ]; then fresh=--fresh; else fresh=; fi && \
+	toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake && \
+	if [ -z "$$fresh" ] && grep -q '^CMAKE_TOOLCHAIN_FILE:' $(WINDOWS_BUILD)/CMakeCache.txt 2>/dev/null; \
+		then toolchain=; fi && \
+	cmake $$fresh -S . -B $(WINDOWS_BUILD) $$toolchain -DVELMORAN_DEPS_PREFIX="$$prefix" \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON && \
 	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix
 
@@ -153,7 +157,7 @@ tidy: windows-configure web-configure
 	bash tools/tidy_cross.sh $(WEB_BUILD) web
 
 bench: build
-	bash tools/run_benchmarks.sh $(BUILD)
+	bash tools/with_bench_notes.sh bash tools/run_benchmarks.sh $(BUILD)
 
 # The random player's many thousands of games (the test suite plays a few hundred).
 soak: build

@@ -13,12 +13,9 @@ set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export VELMORAN_SCRATCH=$scratch
-export HOME=$scratch/home
-export TMPDIR=$scratch/tmp
-export XDG_CACHE_HOME=$HOME/.cache
-export XDG_CONFIG_HOME=$HOME/.config
-export XDG_DATA_HOME=$HOME/.local/share
-export XDG_STATE_HOME=$HOME/.local/state
+source "$(dirname "$0")/scratch_home.sh"
+mapfile -t home < <(home_environment "$scratch/home")
+export "${home[@]}" TMPDIR="$scratch/tmp"
 mkdir -p "$HOME" "$TMPDIR"
 status=0
 "$@" || status=$?

@@ -4,7 +4,7 @@
 # stage's number and name before it, one with its time and outcome after it.
 #   run_test_stage.sh NUMBER TOTAL NAME COMMAND [ARGS...]
 # The stage runs with a HOME and a TMPDIR of its own, fresh and empty (the
-# XDG folders follow HOME), and fails when it leaves anything in either:
+# XDG folders in that home), and fails when it leaves anything in either:
 # every test keeps what it and the tools it starts write (caches, profiles,
 # logs, sockets) in its own scratch folder, for root and for any user. The
 # status is the command's, or 1 when only the check failed.
@@ -23,8 +23,9 @@ mkdir "$fresh/home" "$fresh/tmp"
 echo "==== make test, $stage: $name ===="
 started=$SECONDS
 status=0
-env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-  HOME="$fresh/home" TMPDIR="$fresh/tmp" "$@" || status=$?
+source "$(dirname "$0")/../tests/scratch_home.sh"
+mapfile -t home < <(home_environment "$fresh/home")
+env "${home[@]}" TMPDIR="$fresh/tmp" "$@" || status=$?
 
 left=$(cd "$fresh" && find home tmp -mindepth 1 | sort)
 if [ -n "$left" ]; then

@@ -40,8 +40,9 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody:nogroup "$scratch/run" "$scratch/home"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-session=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/run"
-  "LANG=C.UTF-8")
+source "$(dirname "$0")/../scratch_home.sh"
+mapfile -t home < <(home_environment "$scratch/home")
+session=(env -i "PATH=$PATH" "${home[@]}" "XDG_RUNTIME_DIR=$scratch/run" "LANG=C.UTF-8")
 [ -n "${LP_NUM_THREADS:-}" ] && session+=("LP_NUM_THREADS=$LP_NUM_THREADS")
 
 "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
