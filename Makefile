@@ -145,9 +145,11 @@ web: web-configure
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The first picture, the idle tick rate and Chromium's processor use.
+# The first picture, the idle tick rate and Chromium's processor use; the
+# browser's profile and caches in a scratch folder.
 bench-web: web
-	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))/page
+	cd $(WEB_BUILD)/tests/web_node && \
+		$(CURDIR)/tests/in_scratch.sh node page_figures.js $(abspath $(WEB_BUILD))/page
 
 # clang-tidy's bug-prone and analyzer checks over the sources that only the
 # Windows and web builds compile, with those builds' flags and headers (the

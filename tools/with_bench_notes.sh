@@ -9,9 +9,10 @@
 # affected." The rest of the standard error passes as it is; the status is
 # the command's.
 set -euo pipefail
-note="Note: \"Library was built as DEBUG\" is Google Benchmark's word on its own build: Debian
-builds the library with its internal checks on. Our code is built as RelWithDebInfo, and
-the figures that count are ratios to a floor measured through the same library in the same run."
+note='Note: "Library was built as DEBUG" is Google Benchmark speaking of its own build:
+Debian builds the library with its internal checks on. Our code is built as
+RelWithDebInfo, and the figures that count are ratios to a floor measured
+through the same library in the same run.'
 # The command's standard error through the filter, its output straight on.
 exec 4>&1
 status=0
