@@ -35,9 +35,9 @@ export SDL_VIDEODRIVER=x11
 if [ "$wm" -eq 1 ]; then
   openbox >"$dir/wm.log" 2>&1 &
   wm_pid=$!
-  # Ready once it owns the screen's WM_S0 selection (tests/wm_ready.py).
-  for _ in $(seq 600); do
-    seen=$(python3 "$(dirname "$0")/wm_ready.py") && break
+  # Ready once it owns the screen's WM_S0 selection (tests/wm_ready.py),
+  # however long a loaded machine makes that take, unless it ends first.
+  while ! seen=$(python3 "$(dirname "$0")/wm_ready.py"); do
     kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05
   done
