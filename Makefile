@@ -111,8 +111,9 @@ windows-configure: setup
 	used=$$(cat $(WINDOWS_BUILD)/deps-prefix 2>/dev/null || true) && \
 	if [ "$$used" != "$$prefix" ]; then fresh=--fresh; else fresh=; fi && \
 	toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake && \
-	if [ -z "$$fresh" ] && grep -q '^CMAKE_TOOLCHAIN_FILE:' $(WINDOWS_BUILD)/CMakeCache.txt 2>/dev/null; \
-		then toolchain=; fi && \
+	if [ -z "$$fresh" ] && \
+		grep -q '^CMAKE_TOOLCHAIN_FILE:' $(WINDOWS_BUILD)/CMakeCache.txt 2>/dev/null; then \
+		toolchain=; fi && \
 	cmake $$fresh -S . -B $(WINDOWS_BUILD) $$toolchain -DVELMORAN_DEPS_PREFIX="$$prefix" \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON && \
 	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix

@@ -91,7 +91,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 status=0
-{ "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; } ||
-  status=$?
-[ "$status" -eq 0 ] || [ "$(id -u)" -eq 0 ] || say_root_line "The install through sudo failed (status $status)."
+{
+  "${as_root[@]}" apt-get update &&
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+} || status=$?
+[ "$status" -eq 0 ] || [ "$(id -u)" -eq 0 ] ||
+  say_root_line "The install through sudo failed (status $status)."
 exit "$status"
