@@ -15,7 +15,7 @@ build=$1
 game_pid=
 on_exit() { [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null; }
 
-install_apart=$(dirname "$0")/install_apart.sh
+install_apart=$here/install_apart.sh
 stage=$scratch/stage
 DESTDIR=$stage "$install_apart" "$build" "$scratch" --prefix /usr >/dev/null
 usr=$stage/usr
