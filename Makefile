@@ -54,19 +54,29 @@ run:
 	$(MAKE) game
 	./$(BUILD)/app/velmoran
 
-# As root, the Linux tests run as a user who is not (tools/run_unprivileged.sh),
-# in a copy of the tree that user owns: what passes there passes for anyone.
+# Four stages, each opened with its number and name and closed with its time
+# by tools/run_test_stage.sh, which runs it with a fresh HOME and TMPDIR and
+# fails it when it leaves anything in them. As root, the Linux tests run as a
+# user who is not (tools/run_unprivileged.sh), in a copy of the tree that user
+# owns: what passes there passes for anyone.
+STAGE = bash tools/run_test_stage.sh
+STAGE_MAKE = $(MAKE) --no-print-directory
+test: setup
 ifeq ($(shell id -u),0)
-test: test-linux-unprivileged test-sanitize test-windows test-web
+	$(STAGE_MAKE) test-linux-unprivileged
 else
-test: test-linux test-sanitize test-windows test-web
+	$(STAGE) 1 4 "the Linux build's tests" $(STAGE_MAKE) test-linux
 endif
+	$(STAGE) 2 4 "the tests under the sanitizers" $(STAGE_MAKE) test-sanitize
+	$(STAGE) 3 4 "the Windows build's tests, under Wine" $(STAGE_MAKE) test-windows
+	$(STAGE) 4 4 "the web build's tests, under node and Chromium" $(STAGE_MAKE) test-web
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-linux-unprivileged: setup
-	bash tools/run_unprivileged.sh make test-linux JOBS=$(JOBS)
+	bash tools/run_unprivileged.sh $(STAGE) 1 4 "the Linux build's tests, as a user who is not root" \
+		make test-linux JOBS=$(JOBS)
 
 # The tests of the game, its rules and the platform below the window (the
 # random player's games among them), and a session of the game in its window
@@ -94,12 +104,17 @@ package:
 # Cross-built with mingw-w64 against the Windows libraries that
 # tools/deps/build.sh makes from Debian's sources (reused while complete).
 # A new prefix means a fresh cache: what CMake found in the old one is gone.
-# The compile commands are kept for make tidy.
+# The toolchain file counts only when a cache is made (CMake warns that it
+# went unused when given again). The compile commands are kept for make tidy.
 windows-configure: setup
 	prefix=$$(VELMORAN_JOBS=$(JOBS) bash tools/deps/build.sh windows | tail -n 1) && \
 	used=$$(cat $(WINDOWS_BUILD)/deps-prefix 2>/dev/null || true) && \
-	cmake $$([ "$$used" = "$$prefix" ] || echo --fresh) -S . -B $(WINDOWS_BUILD) \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DVELMORAN_DEPS_PREFIX="$$prefix" \
+	if [ "$$used" != "$$prefix" ]; then fresh=--fresh; else fresh=; fi && \
+	toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake && \
+	if [ -z "$$fresh" ] && \
+		grep -q '^CMAKE_TOOLCHAIN_FILE:' $(WINDOWS_BUILD)/CMakeCache.txt 2>/dev/null; then \
+		toolchain=; fi && \
+	cmake $$fresh -S . -B $(WINDOWS_BUILD) $$toolchain -DVELMORAN_DEPS_PREFIX="$$prefix" \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAN_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON && \
 	echo "$$prefix" >$(WINDOWS_BUILD)/deps-prefix
 
@@ -131,9 +146,11 @@ web: web-configure
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The first picture, the idle tick rate and Chromium's processor use.
+# The first picture, the idle tick rate and Chromium's processor use; the
+# browser's profile and caches in a scratch folder.
 bench-web: web
-	cd $(WEB_BUILD)/tests/web_node && node page_figures.js $(abspath $(WEB_BUILD))/page
+	cd $(WEB_BUILD)/tests/web_node && \
+		$(CURDIR)/tests/in_scratch.sh node page_figures.js $(abspath $(WEB_BUILD))/page
 
 # clang-tidy's bug-prone and analyzer checks over the sources that only the
 # Windows and web builds compile, with those builds' flags and headers (the
@@ -143,7 +160,7 @@ tidy: windows-configure web-configure
 	bash tools/tidy_cross.sh $(WEB_BUILD) web
 
 bench: build
-	bash tools/run_benchmarks.sh $(BUILD)
+	bash tools/with_bench_notes.sh bash tools/run_benchmarks.sh $(BUILD)
 
 # The random player's many thousands of games (the test suite plays a few hundred).
 soak: build

@@ -32,4 +32,10 @@ else()
   include(${CMAKE_CURRENT_LIST_DIR}/package_deb.cmake)
 endif()
 
+# Every install rule falls in CMake's default component. cpack installs that
+# component by name, so its manifest goes to install_manifest_Unspecified.txt
+# and install_manifest.txt keeps listing what its owner installed with
+# `cmake --install` (tools/uninstall.sh removes by it).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+
 include(CPack)

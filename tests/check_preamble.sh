@@ -10,7 +10,9 @@
 #               it (to end programs it started, say);
 #   fail MESSAGE...  says what is wrong, under the check's name (and the
 #               case's, while $case_name names one), and ends the check with
-#               status 1; "\n" in MESSAGE starts a line.
+#               status 1; MESSAGE is printed as it is (a path's backslashes
+#               are no escapes);
+#   nl          a line break, which joins the lines of a message.
 # (The names are the checks' to use: shellcheck sees none of them used here.)
 set -euo pipefail
 check=$(basename "$0" .sh)
@@ -22,8 +24,9 @@ trap 'status=$?
   if declare -F on_exit >/dev/null; then on_exit "$status" || true; fi
   rm -rf "$scratch"
   exit "$status"' EXIT
+nl=$'\n'
 fail() {
-  printf '%s: %s%b\n' "$check" "${case_name:+$case_name: }" "$*" >&2
+  printf '%s: %s%s\n' "$check" "${case_name:+$case_name: }" "$*" >&2
   failed=1
   exit 1
 }

@@ -5,8 +5,9 @@
 #   setup.sh package  that, and what building its Debian package needs
 #   setup.sh test     that, and everything the tests and benchmarks need (default)
 # Does nothing when all of them are there; runs apt-get update once otherwise.
-# Uses sudo when not run as root; when there is no sudo or it refuses,
-# prints the command to run as root and fails.
+# Uses sudo when not run as root, any sudo that lets the user run apt-get;
+# when there is none, or the install fails through it, prints the command
+# to run as root and fails.
 set -euo pipefail
 
 group=${1:-test}
@@ -64,20 +65,38 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 install_line="apt-get install -y --no-install-recommends ${missing[*]}"
+# The line for root, when this script cannot install: no sudo, a sudo that
+# refuses apt-get, or an install that failed through sudo.
+say_root_line() {
+  echo "$1 As root, run:" >&2
+  echo "  apt-get update && $install_line" >&2
+  exit 1
+}
 # Whoever installs gets DEBIAN_FRONTEND: sudo passes on only what its own
 # command line sets, so it goes after sudo, not before.
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  # sudo without asking, or asking once at a terminal; a refusal (not in
-  # sudoers, no password to give) gets the line for root.
-  if ! command -v sudo >/dev/null 2>&1 ||
-    ! { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }; then
-    echo "These packages are missing. As root, run:" >&2
-    echo "  apt-get update && $install_line" >&2
-    exit 1
+  command -v sudo >/dev/null 2>&1 || say_root_line "These packages are missing."
+  # A sudo that lets the user run apt-get is enough, whatever else it
+  # refuses: asked for apt-get itself, without a password, or asking for one
+  # once at a terminal.
+  sudo -n apt-get --version >/dev/null 2>&1 ||
+    { [ -t 0 ] && sudo apt-get --version >/dev/null; } ||
+    say_root_line "These packages are missing."
+  # Only a sudo that lets the user set variables passes DEBIAN_FRONTEND on;
+  # any other refuses the whole command, and apt-get then goes without it.
+  if sudo -n DEBIAN_FRONTEND=noninteractive apt-get --version >/dev/null 2>&1; then
+    as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+  else
+    as_root=(sudo)
   fi
-  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
 fi
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+status=0
+{
+  "${as_root[@]}" apt-get update &&
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+} || status=$?
+[ "$status" -eq 0 ] || [ "$(id -u)" -eq 0 ] ||
+  say_root_line "The install through sudo failed (status $status)."
+exit "$status"

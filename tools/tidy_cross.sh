@@ -3,7 +3,7 @@
 # clang-tidy's bug-prone and analyzer checks over the sources only the
 # cross builds compile (*_windows.cpp, *_web.cpp), with the flags of those
 # builds (their compile_commands.json) and the headers of their compilers.
-# Fails on any finding in our code.
+# Fails on any finding in our code, and says so when there is none.
 #   tidy_cross.sh BUILD_FOLDER windows|web
 set -euo pipefail
 
@@ -38,5 +38,17 @@ if [ "${#sources[@]}" -eq 0 ]; then
   exit 1
 fi
 echo "tidy_cross: ${#sources[@]} sources of the $platform build"
+# clang-tidy ends each source with a count of the compiler's warnings it
+# left out, those of system and library headers ("216399 warnings
+# generated."): a count that says nothing of our code, so it is not shown.
+# A finding in our code comes with its file and line, and fails the run.
+status=0
 clang-tidy -p "$build" --quiet --checks='-*,bugprone-*,clang-analyzer-*' --warnings-as-errors='*' \
-  --extra-arg=--target=$target "${include_args[@]}" "${sources[@]}"
+  --extra-arg=--target=$target "${include_args[@]}" "${sources[@]}" 2>&1 |
+  { grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' || true; } || status=$?
+if [ "$status" -eq 0 ]; then
+  echo "tidy_cross: nothing found in the ${#sources[@]} sources of the $platform build"
+else
+  echo "tidy_cross: clang-tidy found the above in the $platform build's sources (status $status)"
+fi
+exit "$status"

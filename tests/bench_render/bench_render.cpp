@@ -15,6 +15,7 @@
 // and of the X server (XVFB_PID, where given), as medians over repetitions,
 // and their ratios to the floors of the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -229,6 +230,7 @@ void Register() {
 // Console output, and the medians of each case kept for the table.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  using ConsoleReporter::ConsoleReporter;
   struct Figures {
     double wall_ms = 0.0;
     double cpu_ms = 0.0;
@@ -292,7 +294,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Register();
-  MedianReporter reporter;
+  // Colours on a terminal only: the figures written to a file carry no
+  // escape codes (a reporter of our own gets colours unless told).
+  MedianReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintTable(reporter.Medians());
   SDL_DestroyWindow(g_window);

@@ -57,7 +57,9 @@ def allocated_by_us(block):
 
 class MemcheckTest(unittest.TestCase):
     def test_a_move_and_the_close_under_memcheck(self):
-        log_path = os.path.join(tempfile.mkdtemp(), "memcheck.log")
+        scratch = tempfile.TemporaryDirectory(prefix="velmoran-memcheck-")
+        self.addCleanup(scratch.cleanup)
+        log_path = os.path.join(scratch.name, "memcheck.log")
         status = player.session_status([
             "valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
             "--num-callers=40", "--fullpath-after=",

@@ -9,8 +9,12 @@
 source "$(dirname "$0")/../check_preamble.sh"
 build=$(cd "$1" && pwd)
 
+# cpack leaves the build's own manifest (a home install's) as it was.
+manifest_before=$(cat "$build/install_manifest.txt" 2>/dev/null || echo none)
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$scratch/cpack.log")"
+[ "$(cat "$build/install_manifest.txt" 2>/dev/null || echo none)" = "$manifest_before" ] ||
+  fail "cpack changed the build's install_manifest.txt"
 debs=("$scratch"/velmoran_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single velmoran_*.deb: ${debs[*]}"
 deb=${debs[0]}
@@ -62,8 +66,9 @@ done
 dpkg-deb -x "$deb" "$scratch/root"
 file "$scratch/root/usr/games/velmoran" | grep -q ', stripped' || fail "the program is not stripped"
 
-# Lintian as root says so on stderr; its tags go to stdout.
-lintian -I -E --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
+# Lintian as root says so on stderr; its tags go to stdout. It leaves a
+# folder of its own in the temporary folder: the scratch one.
+TMPDIR=$scratch lintian -I -E --pedantic "$deb" >"$scratch/lintian" 2>"$scratch/lintian.err" ||
   fail "lintian: $(cat "$scratch/lintian" "$scratch/lintian.err")"
 if grep -E '^[EW]: ' "$scratch/lintian"; then fail "lintian found the errors and warnings above"; fi
 cat "$scratch/lintian"

@@ -3,12 +3,15 @@
 # The README's paths for one user. make run and make package set up only
 # what they need. The game as `make run` builds it (make game, the step it
 # takes; the manual page, which only a build of everything makes, is removed
-# first so that it must be made again) is installed with `cmake --install
-# BUILD --prefix ~/.local`, HOME being a scratch folder, then removed with
-# the README's uninstall. The program and its manual page must be there
-# after the install; after the uninstall the home must hold exactly what it
-# held before: another program's menu entry stays, with its folder, and
-# nothing of ours is left, not even an empty folder.
+# first so that it must be made again) is installed as `cmake --install
+# BUILD --prefix ~/.local` does, HOME being a scratch folder, then removed
+# with the README's uninstall. The build's own manifest, which may list a
+# home install of the person running the tests, stays as it was: the
+# install's manifest goes to a scratch folder that stands in for the build
+# (tests/packaging/install_apart.sh). The program and its manual page must
+# be there after the install; after the uninstall the home must hold exactly
+# what it held before: another program's menu entry stays, with its folder,
+# and nothing of ours is left, not even an empty folder.
 #   check_home_install.sh BUILD_DIR
 # shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
 source "$(dirname "$0")/../check_preamble.sh"
@@ -39,14 +42,17 @@ env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$source_dir" game BUILD="$build
 # make build, rebuilding each time).
 [ "$(tests_option)" = "$option_before" ] || fail "make game turned $option_before into $(tests_option)"
 
-cmake --install "$build" --prefix "$HOME/.local" >"$scratch/install.log" 2>&1 ||
+manifest_before=$(cat "$build/install_manifest.txt" 2>/dev/null || echo none)
+install() { "$here/install_apart.sh" "$build" "$scratch/installed" --prefix "$HOME/.local"; }
+uninstall() { bash "$source_dir/tools/uninstall.sh" "$scratch/installed"; }
+install >"$scratch/install.log" 2>&1 ||
   fail "the install: $(cat "$scratch/install.log")"
 [ -x "$HOME/.local/bin/velmoran" ] || fail "no ~/.local/bin/velmoran"
 [ -f "$HOME/.local/share/man/man6/velmoran.6.gz" ] || fail "no manual page in ~/.local/share/man/man6"
 [ "$(MANPATH=$HOME/.local/share/man man -w velmoran 2>/dev/null)" = "$HOME/.local/share/man/man6/velmoran.6.gz" ] ||
   fail "man does not find the installed page"
 
-bash "$source_dir/tools/uninstall.sh" "$build" >"$scratch/uninstall.log" 2>&1 ||
+uninstall >"$scratch/uninstall.log" 2>&1 ||
   fail "the uninstall: $(cat "$scratch/uninstall.log")"
 after=$(tree)
 [ "$after" = "$before" ] ||
@@ -54,7 +60,9 @@ after=$(tree)
 
 # Once more into a home where ~/.local did not exist: nothing stays at all.
 rm -rf "${HOME:?}/.local"
-cmake --install "$build" --prefix "$HOME/.local" >/dev/null 2>&1 || fail "the second install failed"
-bash "$source_dir/tools/uninstall.sh" "$build" >/dev/null 2>&1 || fail "the second uninstall failed"
+install >/dev/null 2>&1 || fail "the second install failed"
+uninstall >/dev/null 2>&1 || fail "the second uninstall failed"
 [ -z "$(ls -A "$HOME")" ] || fail "left in a fresh home: $(cd "$HOME" && find . -mindepth 1 | head -n 20)"
+[ "$(cat "$build/install_manifest.txt" 2>/dev/null || echo none)" = "$manifest_before" ] ||
+  fail "the build's own install_manifest.txt changed"
 echo "check_home_install: installed, found and removed without a trace"

@@ -6,7 +6,8 @@
 # entry naming the icon and the window class; valid AppStream metainfo; the
 # icon in every size; a manual page that renders without warnings; the
 # copyright and changelog. Then installs into a home prefix, where the
-# program goes to bin.
+# program goes to bin. Neither install touches the build's own manifest
+# (tests/packaging/install_apart.sh).
 #   check_install.sh BUILD_DIR      (under an X server: tests/with_xvfb.sh)
 # shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
 source "$(dirname "$0")/../check_preamble.sh"
@@ -14,8 +15,9 @@ build=$1
 game_pid=
 on_exit() { [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null; }
 
+install_apart=$here/install_apart.sh
 stage=$scratch/stage
-DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR=$stage "$install_apart" "$build" "$scratch" --prefix /usr >/dev/null
 usr=$stage/usr
 [ -x "$usr/games/velmoran" ] || fail "no /usr/games/velmoran"
 [ ! -e "$usr/bin" ] || fail "something in /usr/bin: $(ls "$usr/bin")"
@@ -72,7 +74,7 @@ game_pid=
 
 # One user's install: bin, on the PATH, instead of games.
 home=$scratch/home
-cmake --install "$build" --prefix "$home/.local" >/dev/null
+"$install_apart" "$build" "$scratch" --prefix "$home/.local" >/dev/null
 [ -x "$home/.local/bin/velmoran" ] || fail "no ~/.local/bin/velmoran"
 [ ! -e "$home/.local/games" ] || fail "a home install went to games"
 echo "check_install: all in place"

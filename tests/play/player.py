@@ -168,9 +168,15 @@ class Window:
         return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
 
     def shot(self):
-        """The window's pixels as (width, height, bytes of RGB)."""
-        data = subprocess.run(["import", "-window", self.id, "-depth", "8", "ppm:-"],
-                              check=True, capture_output=True).stdout
+        """The window's pixels as (width, height, bytes of RGB). Once the
+        window is gone, import says so and then waits for a click that picks
+        another: that wait is given up after a minute, with what it said."""
+        try:
+            data = subprocess.run(["import", "-window", self.id, "-depth", "8", "ppm:-"],
+                                  check=True, capture_output=True, timeout=60).stdout
+        except subprocess.TimeoutExpired as e:
+            raise AssertionError("no picture of window %s: %s" % (
+                self.id, (e.stderr or b"").decode(errors="replace").strip())) from None
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
         w, h = int(header.group(1)), int(header.group(2))
         return w, h, data[header.end():]

@@ -40,19 +40,20 @@ if [ "$(id -u)" -eq 0 ]; then
   chown nobody:nogroup "$scratch/run" "$scratch/home"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-session=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/run"
-  "LANG=C.UTF-8")
+source "$(dirname "$0")/../scratch_home.sh"
+mapfile -t home < <(home_environment "$scratch/home")
+session=(env -i "PATH=$PATH" "${home[@]}" "XDG_RUNTIME_DIR=$scratch/run" "LANG=C.UTF-8")
 [ -n "${LP_NUM_THREADS:-}" ] && session+=("LP_NUM_THREADS=$LP_NUM_THREADS")
 
 "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_RENDERER=pixman \
   WLR_LIBINPUT_NO_DEVICES=1 sway -c "$scratch/config" >"$scratch/sway.log" 2>&1 &
 sway_pid=$!
-# sway makes its Wayland socket and then its IPC socket.
-for _ in $(seq 200); do
+# sway makes its Wayland socket and then its IPC socket: waited for however
+# long a loaded machine makes that take, unless sway ends first.
+while kill -0 "$sway_pid" 2>/dev/null; do
   ipc=$(find "$scratch/run" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
   wayland=$(find "$scratch/run" -maxdepth 1 -name 'wayland-*' ! -name '*.lock' -print -quit)
   [ -n "$ipc" ] && [ -n "$wayland" ] && break
-  if ! kill -0 "$sway_pid" 2>/dev/null; then break; fi
   sleep 0.05
 done
 if [ -z "${ipc:-}" ] || [ -z "${wayland:-}" ]; then

@@ -22,8 +22,10 @@ foreach(file package.json package-lock.json browser.js webkit.js page_figures.js
 endforeach()
 find_program(VELMORAN_NPM npm REQUIRED)
 set(browser_driver_installed ${web_node}/node_modules/.package-lock.json)
+# npm's cache (and its logs) in the build tree, not in the home.
 add_custom_command(OUTPUT ${browser_driver_installed}
-  COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error
+  COMMAND ${VELMORAN_NPM} ci --no-audit --no-fund --loglevel=error --cache=${web_node}/npm-cache
+    --update-notifier=false
   DEPENDS ${web_node}/package.json ${web_node}/package-lock.json
   WORKING_DIRECTORY ${web_node}
   COMMENT "Installing the browser driver from the lock file")
@@ -40,7 +42,8 @@ set(web_page_chromium_scenarios ${web_page_scenarios} touch_taps_move_and_contro
                                 high_density_screen_draws_at_full_resolution
                                 close_symbol_ends_the_game keys_play_and_a_screen_reader_hears_it)
 foreach(engine chromium firefox webkit)
-  set(runner)
+  # with_xvfb.sh keeps the test in a scratch home of its own as well.
+  set(runner ${VELMORAN_IN_SCRATCH})
   set(scenarios ${web_page_scenarios})
   if(engine STREQUAL chromium)
     set(scenarios ${web_page_chromium_scenarios})
@@ -60,8 +63,8 @@ foreach(engine chromium firefox webkit)
 endforeach()
 foreach(check holds_only_the_page lists_the_game_for_installing)
   add_test(NAME web_page_folder_${check}
-    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-      chromium PageFolderTest.test_${check})
+    COMMAND ${VELMORAN_IN_SCRATCH} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py
+      ${CMAKE_BINARY_DIR}/page ${web_node} chromium PageFolderTest.test_${check})
 endforeach()
 
 # The scripted game whose words the page's screen-reader test reads from
@@ -75,6 +78,6 @@ set_target_properties(spoken_game PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${spoken_g
 configure_file(${CMAKE_CURRENT_LIST_DIR}/spoken_game.html ${spoken_game_folder}/spoken_game.html
   COPYONLY)
 add_test(NAME web_page_a_screen_reader_hears_a_scripted_game
-  COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py ${CMAKE_BINARY_DIR}/page ${web_node}
-    chromium SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
+  COMMAND ${VELMORAN_IN_SCRATCH} python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py
+    ${CMAKE_BINARY_DIR}/page ${web_node} chromium SpokenGameTest.test_a_screen_reader_hears_a_scripted_game)
 set_tests_properties(web_page_a_screen_reader_hears_a_scripted_game PROPERTIES TIMEOUT 300)

@@ -40,28 +40,38 @@ installer=$1
 expected_dir=$2
 holder=$3
 
-folder() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"; }
-default_dir="$(folder LOCALAPPDATA)/Programs/Velmoran"
-other_dir_windows='C:\Games\Velmoran'
-other_dir=$(winepath -u "$other_dir_windows")
-entry="$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmoran.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmoran'
 limit=600 # tenths of a second: every wait below gives up after a minute
 
-# Prints the uninstall entry (reg query's output; ARGS such as /v NAME for
-# one value); fails when there is none. Under load Wine at times cannot
-# start reg at all ("Application could not be started"), which says nothing
-# of the entry: it is asked again.
-uninstall_entry() {
-  local out found
-  for _ in $(seq 10); do
-    found=0
-    out=$(wine reg query "$key" "$@" 2>/dev/null | tr -d '\r') || found=$?
-    grep -q 'could not be started' <<<"$out" || break
+# Runs a Wine program that only answers a question (reg query, winepath,
+# cmd's echo) and prints its answer when it succeeds; its status is the
+# program's. Under load Wine at times cannot start such a program at all:
+# it says "Application could not be started", or fails without a word. That
+# says nothing of the answer, so the question is asked again, for as long as
+# the waits below.
+wine_ask() {
+  local out status
+  for ((tries = 0; tries < limit / 10; tries++)); do
+    status=0
+    out=$("$@" 2>"$scratch/ask.err" | tr -d '\r') || status=$?
+    if ! grep -q 'could not be started' - "$scratch/ask.err" <<<"$out" &&
+      { [ "$status" -eq 0 ] || [ -n "$out" ] || [ -s "$scratch/ask.err" ]; }; then
+      break
+    fi
     sleep 1
   done
-  [ "$found" -eq 0 ] && printf '%s\n' "$out"
+  [ "$status" -ne 0 ] || printf '%s\n' "$out"
+  return "$status"
 }
+folder() { wine_ask winepath -u "$(wine_ask wine cmd /c echo "%$1%")"; }
+default_dir="$(folder LOCALAPPDATA)/Programs/Velmoran"
+other_dir_windows='C:\Games\Velmoran'
+other_dir=$(wine_ask winepath -u "$other_dir_windows")
+entry="$(folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Velmoran.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Velmoran'
+
+# Prints the uninstall entry (reg query's output; ARGS such as /v NAME for
+# one value); fails when there is none.
+uninstall_entry() { wine_ask wine reg query "$key" "$@"; }
 
 # Everything an installation consists of, with contents: both folders, the
 # uninstall entry, the Start menu entry. Equal before and after means that
@@ -81,7 +91,7 @@ expect_installed_in() {
   [ -d "$1" ] || fail "nothing in $1"
   got=$(cd "$1" && find . -type f | sed 's|^\./||' | sort)
   expected=$( (cd "$expected_dir" && find . -type f | sed 's|^\./||'; echo Uninstall.exe) | sort)
-  [ "$got" = "$expected" ] || fail "the installation in $1 holds:\n$got\nrather than:\n$expected"
+  [ "$got" = "$expected" ] || fail "the installation in $1 holds:${nl}$got${nl}rather than:${nl}$expected"
   local file
   while read -r file; do
     cmp -s "$1/$file" "$expected_dir/$file" || fail "$1/$file is not the zip's"
@@ -90,13 +100,13 @@ expect_installed_in() {
   local location
   location=$(uninstall_entry /v InstallLocation |
     sed -n 's/^ *InstallLocation *REG_SZ *//p')
-  [ "$(winepath -u "$location")" = "$1" ] || fail "the uninstall entry names '$location', not $1"
+  [ "$(wine_ask winepath -u "$location")" = "$1" ] || fail "the uninstall entry names '$location', not $1"
 }
 
 expect_nothing_installed() {
   local dir
   for dir in "$default_dir" "$other_dir"; do
-    [ ! -e "$dir" ] || fail "left behind:\n$(find "$dir")"
+    [ ! -e "$dir" ] || fail "left behind:${nl}$(find "$dir")"
   done
   [ ! -e "$entry" ] || fail "the Start menu entry is left"
   if uninstall_entry >/dev/null; then fail "the uninstall entry is left"; fi
@@ -115,7 +125,7 @@ expect_refused() {
   run "$@"
   [ "$status" -ne 0 ] || fail "$* reported success"
   after=$(state)
-  [ "$after" = "$before" ] || fail "$* changed:\n$(diff <(echo "$before") <(echo "$after"))"
+  [ "$after" = "$before" ] || fail "$* changed:${nl}$(diff <(echo "$before") <(echo "$after"))"
 }
 
 # The uninstaller in place (_?=), so that the call waits for it and returns
@@ -123,13 +133,13 @@ expect_refused() {
 uninstall_in_place() {
   local dir=$1
   shift
-  wine "$dir/Uninstall.exe" "$@" "_?=$(winepath -w "$dir")"
+  wine "$dir/Uninstall.exe" "$@" "_?=$(wine_ask winepath -w "$dir")"
 }
 
 # After uninstall_in_place: fails unless only the uninstaller is left in $1,
 # then removes it and the folder.
 remove_the_uninstaller_left_in() {
-  [ "$(ls -A "$1")" = Uninstall.exe ] || fail "the uninstaller left:\n$(ls -A "$1")"
+  [ "$(ls -A "$1")" = Uninstall.exe ] || fail "the uninstaller left:${nl}$(ls -A "$1")"
   rm "$1/Uninstall.exe"
   rmdir "$1"
 }
@@ -142,7 +152,7 @@ uninstall_and_wait() {
     [ -e "$default_dir" ] || return 0
     sleep 0.1
   done
-  fail "the uninstaller left:\n$(find "$default_dir")"
+  fail "the uninstaller left:${nl}$(find "$default_dir")"
 }
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
@@ -295,7 +305,7 @@ case_install_into_another_folder() {
   close_game
   run wine "$installer" /S "/D=$other_dir_windows"
   [ "$status" -eq 0 ] || fail "the installer into $other_dir_windows ended with status $status"
-  [ ! -e "$default_dir" ] || fail "the old installation is left:\n$(find "$default_dir")"
+  [ ! -e "$default_dir" ] || fail "the old installation is left:${nl}$(find "$default_dir")"
   expect_installed_in "$other_dir"
   # Without /D= the next one goes where this one went.
   mark "$other_dir"
@@ -313,7 +323,7 @@ case_install_into_another_folder() {
 case_uninstall_that_cannot_remove_a_file() {
   wine "$installer" /S
   local held="$default_dir/fonts/DejaVuSans.ttf"
-  wine "$holder" "$(winepath -w "$held")" >"$scratch/holder" 2>&1 &
+  wine "$holder" "$(wine_ask winepath -w "$held")" >"$scratch/holder" 2>&1 &
   local holder_pid=$!
   for _ in $(seq $limit); do
     grep -qs held "$scratch/holder" && break

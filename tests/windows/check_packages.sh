@@ -30,7 +30,7 @@ velmoran.exe"
 # The zip: everything in one folder named for the package.
 in_zip=$(unzip -Z1 "$zip" | grep -v '/$' | sort)
 expected=$(sed "s|^|$top/|" <<<"$files" | sort)
-[ "$in_zip" = "$expected" ] || fail "the zip holds:\n$in_zip\nrather than:\n$expected"
+[ "$in_zip" = "$expected" ] || fail "the zip holds:${nl}$in_zip${nl}rather than:${nl}$expected"
 # Dated, not at the start of 1970 as a zero time stamp would have them.
 if unzip -l "$zip" | grep ' 1970-01-01 ' >/dev/null; then fail "the zip's files are dated 1970"; fi
 unzip -q "$zip" -d "$scratch/unzipped"

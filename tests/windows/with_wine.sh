@@ -21,7 +21,11 @@ WINEPREFIX=$(cd "$1" && pwd)
 shift
 export WINEDEBUG=-all
 # Neither .NET nor a browser engine: no installer prompts in a new prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder either, which would copy every Start menu shortcut the
+# tests make into the desktop's own menu (the home is a scratch folder of
+# with_xvfb.sh's all the same, as is the temporary folder that holds the
+# Wine server's socket).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The Windows SDL has no x11 driver.
 unset SDL_VIDEODRIVER
 
