@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A borderless window centred on the screen that shows one picture at its
-// natural size (in logical pixels: on a high-density display it is scaled
-// smoothly to the window's pixels) from its top-left corner, cut off where
-// the window ends, on a plain face colour, kept out of the task bar. On the desktop it is an SDL
+// natural size in logical pixels from its top-left corner, cut off where the
+// window ends, on a plain face colour, kept out of the task bar. The picture
+// comes in renditions for several pixel densities: the window draws the one
+// made for its own density (platform/image/renditions.h), scaled smoothly
+// to its pixels where none is made for it exactly. On the desktop it is an SDL
 // window painted through its surface; on a web page, where every SDL window
 // shares the one canvas of the view, it is a picture element of its own laid
 // over the view's centre.
@@ -13,8 +15,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/image/image.h"
+#include "platform/image/renditions.h"
 
 namespace velmoran {
 
@@ -31,10 +34,11 @@ class PictureWindow {
   std::uint32_t Id() const;
   void Show();
   void Hide();
-  // Paints the face and `picture` (RGB or RGBA; none when empty) and puts
-  // the result on the screen at once, a synchronous update. Returns false,
-  // with SDL_GetError() set, when the window cannot be painted.
-  bool Paint(const Image& picture);
+  // Paints the face and the rendition of `picture` for the window's density
+  // (RGB or RGBA; none when there is none) and puts the result on the
+  // screen at once, a synchronous update. Returns false, with SDL_GetError()
+  // set, when the window cannot be painted.
+  bool Paint(const std::vector<Rendition>& picture);
 
  private:
   struct Parts;

@@ -29,6 +29,7 @@ add_custom_command(OUTPUT ${browser_driver_installed}
 add_custom_target(web_browser_driver ALL DEPENDS ${browser_driver_installed})
 foreach(scenario start_splash_then_three_balls move_to_a_free_neighbour_grows_three
                  camera_keys_turn_and_return high_density_screen_draws_at_full_resolution
+                 splash_shows_the_picture_drawn_for_the_density
                  close_symbol_ends_the_game view_fits_every_screen
                  touch_taps_move_and_controls_turn_and_end failures_are_said_on_the_page
                  starts_offline_after_one_load keys_play_and_a_screen_reader_hears_it)
