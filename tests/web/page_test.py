@@ -428,9 +428,11 @@ class PageTest(Hearing, unittest.TestCase):
 
     # The splash at 100, 150 and 200 %: its element has the screen's pixels
     # and holds the picture drawn for them: the rendition made for the
-    # density, or at 150 % the one of twice the size scaled down (the
-    # browser's smoothing and ImageMagick's differ a little there).
-    SPLASH_DENSITIES = [(1, SPLASH_JPEG, [], 1.0), (1.5, SPLASH_2X_JPEG, ["-resize", "585x207!"], 3.0),
+    # density, or at 150 % the one of twice the size scaled down. There the
+    # browser's smoothing and ImageMagick's differ by 1.2 on average; the
+    # smaller picture stretched would stray by 3.6.
+    SPLASH_DENSITIES = [(1, SPLASH_JPEG, [], 1.0),
+                        (1.5, SPLASH_2X_JPEG, ["-resize", "585x207!"], 2.0),
                         (2, SPLASH_2X_JPEG, [], 1.0)]
 
     def test_splash_shows_the_picture_drawn_for_the_density(self):
@@ -448,7 +450,8 @@ class PageTest(Hearing, unittest.TestCase):
                 drawn = decode(base64.b64decode(seen["png"]), "png", ["-alpha", "off"])
                 self.assertEqual(drawn[:2], expected[:2])
                 difference = mean_difference(drawn, expected)
-                print("\nthe splash at %s: %.2f from the picture drawn for it" % (scale, difference))
+                print("\nthe splash at %s: %.2f from the picture drawn for it"
+                      % (scale, difference))
                 self.assertLess(difference, tolerance)
 
     def test_high_density_screen_draws_at_full_resolution(self):
