@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The splash window TitleForm: borderless, client area 390 x 138, centred,
 // showing the built-in picture whole (it has the window's size), drawn for
-// the display's density: as it is at 96 dots per inch, above that from the
-// rendition of twice the size, scaled down where the density is less. It
-// lives only during start-up and paints without OpenGL.
+// the density of the window's pixels (platform/window/picture_window.h): as
+// it is at 96 dots per inch, above that from the rendition of twice the
+// size, scaled down where the density is less. It lives only during
+// start-up and paints without OpenGL.
 #pragma once
 
 #include <vector>

@@ -3,11 +3,13 @@
 // natural size in logical pixels from its top-left corner, cut off where the
 // window ends, on a plain face colour, kept out of the task bar. The picture
 // comes in renditions for several pixel densities: the window draws the one
-// made for its own density (platform/image/renditions.h), scaled smoothly
-// to its pixels where none is made for it exactly. On the desktop it is an SDL
-// window painted through its surface; on a web page, where every SDL window
-// shares the one canvas of the view, it is a picture element of its own laid
-// over the view's centre.
+// made for the density of the surface it paints (platform/image/renditions.h),
+// scaled smoothly to its pixels where none is made for it exactly. On
+// Wayland SDL keeps that surface at the logical size and stretches it to the
+// window's pixels (image_surface.h): there the smallest rendition is drawn.
+// On the desktop it is an SDL window painted through its surface; on a web
+// page, where every SDL window shares the one canvas of the view, it is a
+// picture element of its own laid over the view's centre.
 #pragma once
 
 #include <SDL.h>
