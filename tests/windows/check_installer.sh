@@ -143,14 +143,15 @@ remove_the_uninstaller_left_in() {
 }
 
 # The uninstaller as Windows' list of apps starts it: it copies itself out of
-# the folder, returns at once, and removes the folder last.
+# the folder, returns at once, and removes the folder last. What it leaves
+# is judged, not the status of the copy that only starts the other.
 uninstall_and_wait() {
-  wine "$default_dir/Uninstall.exe" "$@"
+  run wine "$default_dir/Uninstall.exe" "$@"
   for _ in $(seq $limit); do
     [ -e "$default_dir" ] || return 0
     sleep 0.1
   done
-  fail "the uninstaller left:\n$(find "$default_dir")"
+  fail "the uninstaller (started with status $status) left:\n$(find "$default_dir")"
 }
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
@@ -384,6 +385,7 @@ case_uninstall_that_cannot_remove_a_file() {
 install_a_build_before_the_running_mark() {
   wine "$old_installer" /S
   local exe="$default_dir/velmoran.exe" unmarked=${running_mark%?}~
+  [ -f "$exe" ] || fail "the old installer left no velmoran.exe:\n$(state)"
   grep -q -a -F "$running_mark" "$exe" || fail "velmoran.exe carries no mark named $running_mark"
   MARK=$running_mark UNMARKED=$unmarked perl -pi -e 's/\Q$ENV{MARK}\E/$ENV{UNMARKED}/g' "$exe"
   ! grep -q -a -F "$running_mark" "$exe" || fail "the mark is still in $exe"
