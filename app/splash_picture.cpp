@@ -15,4 +15,11 @@ Image LoadSplashPicture(ByteSpan jpeg, std::ostream& errors) {
   }
 }
 
+std::vector<Rendition> LoadSplashRenditions(std::ostream& errors) {
+  std::vector<Rendition> renditions;
+  renditions.push_back({LoadSplashPicture(SplashPictureJpeg(), errors), 1});
+  renditions.push_back({LoadSplashPicture(SplashPicture2xJpeg(), errors), 2});
+  return renditions;
+}
+
 }  // namespace velmoran

@@ -6,14 +6,13 @@
 
 #include "app/form_face.h"
 #include "app/splash_picture.h"
-#include "assets/built_in_pictures.h"
 #include "scene/main_form_layout.h"
 
 namespace velmoran {
 
 TTitleForm::TTitleForm()
     : window_("TitleForm", kTitleFormWidth, kTitleFormHeight, kFormFaceColor),
-      Image1(LoadSplashPicture(SplashPictureJpeg(), std::cerr)) {}
+      Image1(LoadSplashRenditions(std::cerr)) {}
 
 void TTitleForm::ShowAndPaint() {
   window_.Show();

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The splash window TitleForm: borderless, client area 390 x 138, centred,
-// showing the built-in picture at its natural size from the top-left corner
-// (a 391-pixel-wide picture loses its last column). It lives only during
+// showing the built-in picture whole (it has the window's size), drawn for
+// the density of the window's pixels (platform/window/picture_window.h): as
+// it is at 96 dots per inch, above that from the rendition of twice the
+// size, scaled down where the density is less. It lives only during
 // start-up and paints without OpenGL.
 #pragma once
 
-#include "platform/image/image.h"
+#include <vector>
+
+#include "platform/image/renditions.h"
 #include "platform/window/picture_window.h"
 
 namespace velmoran {
 
 class TTitleForm {
  public:
-  // Creates the window, hidden, and decodes the picture (without it when
-  // the picture is bad, the reason on stderr).
+  // Creates the window, hidden, and decodes the picture (without a rendition
+  // that is bad, the reason on stderr).
   // Throws std::runtime_error when the window cannot be created.
   TTitleForm();
 
@@ -27,7 +31,7 @@ class TTitleForm {
 
  private:
   PictureWindow window_;
-  Image Image1;
+  std::vector<Rendition> Image1;  // the image control's picture
 };
 
 }  // namespace velmoran

@@ -14,8 +14,11 @@ struct ByteSpan {
   std::size_t size;
 };
 
-// splash.jpg: 391 x 138, baseline JFIF.
+// splash.jpg: 390 x 138, baseline JFIF, the splash window's size.
 ByteSpan SplashPictureJpeg();
+// splash_2x.jpg: 780 x 276, baseline JFIF, the same picture drawn for
+// displays of twice the density.
+ByteSpan SplashPicture2xJpeg();
 
 // icon16.xpm and icon32.xpm, for ParseXpm.
 const char* const* IconXpm16();

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A borderless window centred on the screen that shows one picture at its
-// natural size (in logical pixels: on a high-density display it is scaled
-// smoothly to the window's pixels) from its top-left corner, cut off where
-// the window ends, on a plain face colour, kept out of the task bar. On the desktop it is an SDL
-// window painted through its surface; on a web page, where every SDL window
-// shares the one canvas of the view, it is a picture element of its own laid
-// over the view's centre.
+// natural size in logical pixels from its top-left corner, cut off where the
+// window ends, on a plain face colour, kept out of the task bar. The picture
+// comes in renditions for several pixel densities: the window draws the one
+// made for the density of the surface it paints (platform/image/renditions.h),
+// scaled smoothly to its pixels where none is made for it exactly. On
+// Wayland SDL keeps that surface at the logical size and stretches it to the
+// window's pixels (image_surface.h): there the smallest rendition is drawn.
+// On the desktop it is an SDL window painted through its surface; on a web
+// page, where every SDL window shares the one canvas of the view, it is a
+// picture element of its own laid over the view's centre.
 #pragma once
 
 #include <SDL.h>
@@ -13,8 +17,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/image/image.h"
+#include "platform/image/renditions.h"
 
 namespace velmoran {
 
@@ -31,10 +36,11 @@ class PictureWindow {
   std::uint32_t Id() const;
   void Show();
   void Hide();
-  // Paints the face and `picture` (RGB or RGBA; none when empty) and puts
-  // the result on the screen at once, a synchronous update. Returns false,
-  // with SDL_GetError() set, when the window cannot be painted.
-  bool Paint(const Image& picture);
+  // Paints the face and the rendition of `picture` for the window's density
+  // (RGB or RGBA; none when there is none) and puts the result on the
+  // screen at once, a synchronous update. Returns false, with SDL_GetError()
+  // set, when the window cannot be painted.
+  bool Paint(const std::vector<Rendition>& picture);
 
  private:
   struct Parts;

@@ -8,12 +8,13 @@
 namespace velmoran {
 namespace {
 
-// `picture` on `target` from the top-left corner, the blit cutting off what
-// lies beyond. `scaled_width` x `scaled_height` other than the picture's own
-// size scales it smoothly (bilinear), which SDL does between two surfaces of
-// one 32-bit format; the alpha of that format keeps an RGBA picture's
-// transparency.
-void DrawPicture(const Image& picture, int scaled_width, int scaled_height, SDL_Surface& target) {
+// The chosen rendition on `target` from the top-left corner, the blit
+// cutting off what lies beyond. A size other than the rendition's own scales
+// it smoothly (bilinear), which SDL does between two surfaces of one 32-bit
+// format; the alpha of that format keeps an RGBA picture's transparency.
+void DrawPicture(const ChosenRendition& chosen, SDL_Surface& target) {
+  const Image& picture = *chosen.image;
+  const int scaled_width = chosen.width, scaled_height = chosen.height;
   const SurfacePtr source = SurfaceOf(picture);
   if (source == nullptr) return;
   if (scaled_width == picture.width && scaled_height == picture.height) {
@@ -30,26 +31,18 @@ void DrawPicture(const Image& picture, int scaled_width, int scaled_height, SDL_
   SDL_BlitSurface(scaled.get(), nullptr, &target, nullptr);
 }
 
-// `length` logical pixels in the pixels of a window `logical` long that has
-// `physical` pixels, rounded to the nearest.
-int InPixels(int length, int logical, int physical) {
-  return static_cast<int>((static_cast<long long>(length) * physical + logical / 2) / logical);
-}
-
 }  // namespace
 
 struct PictureWindow::Parts {
   SdlWindow window;
-  int width;
-  int height;
+  int width;  // in logical pixels
   SDL_Color face;
 };
 
 // A picture window is no window to switch to: it stays out of the task bar
 // and the window switcher.
 PictureWindow::PictureWindow(const std::string& caption, int width, int height, SDL_Color face)
-    : parts_(new Parts{SdlWindow(caption, width, height, SDL_WINDOW_SKIP_TASKBAR), width, height,
-                       face}) {}
+    : parts_(new Parts{SdlWindow(caption, width, height, SDL_WINDOW_SKIP_TASKBAR), width, face}) {}
 
 PictureWindow::~PictureWindow() = default;
 
@@ -65,17 +58,15 @@ void PictureWindow::Hide() {
   parts_->window.Hide();
 }
 
-// The picture's natural size is in logical pixels: on a surface with more
-// pixels than the window has logical ones (a high-density display), it
-// grows with the window.
-bool PictureWindow::Paint(const Image& picture) {
+// The window's density is that of its surface: more pixels than the window
+// has logical ones on a high-density display.
+bool PictureWindow::Paint(const std::vector<Rendition>& picture) {
   const Parts& parts = *parts_;
   return PaintWindowSurface(parts.window.Get(), [&](SDL_Surface& target) {
     SDL_FillRect(&target, nullptr,
                  SDL_MapRGB(target.format, parts.face.r, parts.face.g, parts.face.b));
-    if (picture.Empty()) return;
-    DrawPicture(picture, InPixels(picture.width, parts.width, target.w),
-                InPixels(picture.height, parts.height, target.h), target);
+    const ChosenRendition chosen = ChooseRendition(picture, parts.width, target.w);
+    if (chosen.image != nullptr) DrawPicture(chosen, target);
   });
 }
 

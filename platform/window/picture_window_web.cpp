@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The picture window as a canvas element of the page, centred over the view
-// (the element that holds SDL's canvas). Painting waits until the browser
-// has shown a frame with the picture, or for at most a tenth of a second
-// where the page is in the background and draws no frames.
+// (the element that holds SDL's canvas), drawn at the screen's pixels (the
+// page's device pixel ratio). Painting waits until the browser has shown a
+// frame with the picture, or for at most a tenth of a second where the page
+// is in the background and draws no frames.
 #include <emscripten.h>
 
 #include <vector>
@@ -40,11 +41,34 @@ EM_JS(void, ShowPictureElement, (int handle, int shown), {
   Module.pictureWindows[handle].style.display = shown ? 'block' : 'none';
 });
 
-EM_JS(void, PutPictureElementPixels, (int handle, const unsigned char* rgba, int width, int height), {
+// Gives the element as many pixels as the screen has under it, and returns
+// how many it has across.
+EM_JS(int, FitPictureElementToTheScreen, (int handle, int width, int height), {
   const element = Module.pictureWindows[handle];
-  const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
-                               width, height);
-  element.getContext('2d').putImageData(pixels, 0, 0);
+  element.width = Math.round(width * devicePixelRatio);
+  element.height = Math.round(height * devicePixelRatio);
+  return element.width;
+});
+
+// Fills the element with the face colour, then draws the picture of
+// `width` x `height` RGBA pixels from its top-left corner at
+// `drawn_width` x `drawn_height`, smoothly where that is another size.
+EM_JS(void, PaintPictureElement, (int handle, int red, int green, int blue,
+                                  const unsigned char* rgba, int width, int height,
+                                  int drawn_width, int drawn_height), {
+  const element = Module.pictureWindows[handle];
+  const context = element.getContext('2d');
+  context.fillStyle = 'rgb(' + red + ',' + green + ',' + blue + ')';
+  context.fillRect(0, 0, element.width, element.height);
+  if (width === 0 || height === 0) return;
+  const picture = document.createElement('canvas');
+  picture.width = width;
+  picture.height = height;
+  picture.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)),
+                    width, height), 0, 0);
+  context.imageSmoothingQuality = 'high';
+  context.drawImage(picture, 0, 0, drawn_width, drawn_height);
 });
 
 EM_ASYNC_JS(void, WaitForShownFrame, (), {
@@ -54,6 +78,17 @@ EM_ASYNC_JS(void, WaitForShownFrame, (), {
   });
 });
 // clang-format on
+
+// An opaque RGBA copy of `picture` (RGB or RGBA), as canvas pixels are.
+std::vector<unsigned char> OpaqueRgba(const Image& picture) {
+  std::vector<unsigned char> rgba;
+  rgba.reserve(static_cast<size_t>(picture.width) * picture.height * 4);
+  for (size_t at = 0; at < picture.pixels.size(); at += picture.channels) {
+    rgba.insert(rgba.end(), &picture.pixels[at], &picture.pixels[at + 3]);
+    rgba.push_back(255);
+  }
+  return rgba;
+}
 
 }  // namespace
 
@@ -84,24 +119,15 @@ void PictureWindow::Hide() {
   ShowPictureElement(parts_->handle, 0);
 }
 
-bool PictureWindow::Paint(const Image& picture) {
-  const int w = parts_->width, h = parts_->height;
-  const SDL_Color face = parts_->face;
-  std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      unsigned char* out = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-      const bool inside = x < picture.width && y < picture.height;
-      const unsigned char* in =
-          inside ? &picture.pixels[(static_cast<size_t>(y) * picture.width + x) * picture.channels]
-                 : nullptr;
-      out[0] = inside ? in[0] : face.r;
-      out[1] = inside ? in[1] : face.g;
-      out[2] = inside ? in[2] : face.b;
-      out[3] = 255;
-    }
-  }
-  PutPictureElementPixels(parts_->handle, rgba.data(), w, h);
+bool PictureWindow::Paint(const std::vector<Rendition>& picture) {
+  const Parts& parts = *parts_;
+  const int pixels_across = FitPictureElementToTheScreen(parts.handle, parts.width, parts.height);
+  const ChosenRendition chosen = ChooseRendition(picture, parts.width, pixels_across);
+  const Image none;
+  const Image& image = chosen.image != nullptr ? *chosen.image : none;
+  const std::vector<unsigned char> rgba = OpaqueRgba(image);
+  PaintPictureElement(parts.handle, parts.face.r, parts.face.g, parts.face.b, rgba.data(),
+                      image.width, image.height, chosen.width, chosen.height);
   WaitForShownFrame();
   return true;
 }

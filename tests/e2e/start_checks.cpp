@@ -34,15 +34,12 @@ void ExpectCentred(const XWatch& x, Window window, int width, int height) {
   EXPECT_LE(std::abs(g.y - centre_y), 1) << "top edge at " << g.y << ", centred at " << centre_y;
 }
 
-Image ExpectedSplash() {
-  const ByteSpan jpeg = SplashPictureJpeg();
+Image ExpectedSplash(int density) {
+  const ByteSpan jpeg = density == 2 ? SplashPicture2xJpeg() : SplashPictureJpeg();
   const Image picture = DecodeJpeg(jpeg.data, jpeg.size);
-  Image cut{kTitleFormWidth, picture.height, 3, {}};
-  for (int y = 0; y < picture.height; ++y) {
-    const auto row = picture.pixels.begin() + std::ptrdiff_t{y} * picture.width * 3;
-    cut.pixels.insert(cut.pixels.end(), row, row + std::ptrdiff_t{kTitleFormWidth} * 3);
-  }
-  return cut;
+  EXPECT_EQ(picture.width, kTitleFormWidth * density);
+  EXPECT_EQ(picture.height, kTitleFormHeight * density);
+  return picture;
 }
 
 double MeanDifference(const Image& a, const Image& b) {

@@ -26,8 +26,9 @@ void ExpectNeverBothMapped(const std::vector<MapChange>& timeline);
 // Fails unless `window` is `width` x `height` and centred on the screen.
 void ExpectCentred(const XWatch& x, Window window, int width, int height);
 
-// The built-in picture as the splash must show it: cut to 390 columns.
-Image ExpectedSplash();
+// The built-in picture as the splash must show it whole at `density`
+// pixels to each logical pixel: the rendition made for it (1 or 2).
+Image ExpectedSplash(int density = 1);
 
 // The mean difference of two pictures per channel, 255 when their sizes
 // differ.

@@ -45,21 +45,61 @@ void ExpectBaselineJfif420At96Dpi(const std::vector<std::uint8_t>& stream) {
   }
 }
 
-TEST(SplashPicture, IsABaselineJfifPictureOf391By138) {
-  const std::vector<std::uint8_t> stream = SplashBytes();
-  ExpectBaselineJfif420At96Dpi(stream);
-  JpegMarkers m;
-  ASSERT_EQ(ReadJpegMarkers(stream, m), "");
-  EXPECT_EQ(m.width, 391);
-  EXPECT_EQ(m.height, 138);
-
+// The splash window's picture at its size, 390 x 138, and at twice it.
+TEST(SplashPicture, IsABaselineJfifPictureOfTheWindowsSizeAndOfTwiceIt) {
   std::ostringstream errors;
-  const Image picture = LoadSplashPicture(SplashPictureJpeg(), errors);
+  const std::vector<Rendition> renditions = LoadSplashRenditions(errors);
   EXPECT_EQ(errors.str(), "");
-  EXPECT_EQ(picture.width, 391);
-  EXPECT_EQ(picture.height, 138);
-  EXPECT_EQ(picture.channels, 3);
-  EXPECT_EQ(picture.pixels.size(), 391u * 138u * 3u);
+  ASSERT_EQ(renditions.size(), 2u);
+  const ByteSpan streams[] = {SplashPictureJpeg(), SplashPicture2xJpeg()};
+  for (int density = 1; density <= 2; ++density) {
+    SCOPED_TRACE("density " + std::to_string(density));
+    const ByteSpan span = streams[density - 1];
+    const std::vector<std::uint8_t> stream(span.data, span.data + span.size);
+    ExpectBaselineJfif420At96Dpi(stream);
+    JpegMarkers m;
+    ASSERT_EQ(ReadJpegMarkers(stream, m), "");
+    EXPECT_EQ(m.width, 390 * density);
+    EXPECT_EQ(m.height, 138 * density);
+
+    const Rendition& rendition = renditions[density - 1];
+    EXPECT_EQ(rendition.density, density);
+    EXPECT_EQ(rendition.image.width, 390 * density);
+    EXPECT_EQ(rendition.image.height, 138 * density);
+    EXPECT_EQ(rendition.image.channels, 3);
+    EXPECT_EQ(rendition.image.pixels.size(), 390u * 138u * 3u * density * density);
+  }
+}
+
+// Both are one picture: the larger, each 2 x 2 block averaged, is the
+// smaller but for the edges that each drew finer (a mean of 3.5 per channel
+// today; drawn through the smaller one's lens, which frames the scene
+// otherwise at twice the pixels, about 30).
+TEST(SplashPicture, TheLargerIsTheSamePictureDrawnFiner) {
+  std::ostringstream errors;
+  const std::vector<Rendition> renditions = LoadSplashRenditions(errors);
+  ASSERT_EQ(renditions.size(), 2u);
+  const Image& small = renditions[0].image;
+  const Image& large = renditions[1].image;
+  ASSERT_EQ(large.width, 2 * small.width);
+  ASSERT_EQ(large.height, 2 * small.height);
+  double difference = 0.0;
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      for (int c = 0; c < 3; ++c) {
+        int sum = 0;
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            sum += large.pixels[((std::size_t(2 * y + dy) * large.width) + 2 * x + dx) * 3 + c];
+          }
+        }
+        difference +=
+            std::abs(sum / 4.0 - small.pixels[(std::size_t(y) * small.width + x) * 3 + c]);
+      }
+    }
+  }
+  difference /= static_cast<double>(small.pixels.size());
+  EXPECT_LT(difference, 8.0);
 }
 
 // Offsets of the stream that the damage below refers to.

@@ -37,6 +37,10 @@
 //   {"geometry": true}            the boxes of the view and the controls, the
 //                                 viewport and the page's scrolled size, in
 //                                 CSS pixels, and the device pixel ratio
+//   {"picture": LABEL}            the drawing of the picture element (a canvas
+//                                 with role img) labelled LABEL while it is
+//                                 shown: {"png": base64, "box": [W, H]}, its
+//                                 box in CSS pixels; null while none is
 //   {"graphics": "lose"|"restore"} takes the view's WebGL context away or
 //                                 gives it back, as a browser may
 //   {"installable": true}         the errors of Chromium's installability check
@@ -249,6 +253,14 @@ async function main() {
       return true;
     }
     if (request.geometry) return geometry(page);
+    if (request.picture) {
+      return page.evaluate(label => {
+        const element = document.querySelector(`canvas[role="img"][aria-label="${label}"]`);
+        if (!element || getComputedStyle(element).display === 'none') return null;
+        return {png: element.toDataURL('image/png').split(',')[1],
+                box: [element.clientWidth, element.clientHeight]};
+      }, request.picture);
+    }
     if (request.graphics) {
       await page.evaluate(what => {
         window.loseContext = window.loseContext ||

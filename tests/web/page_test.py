@@ -43,8 +43,9 @@ ENGINES = {
     "webkit": {"arguments": ["--webkit"], "scales": False, "touch": False, "console": False,
                "installable": False},
 }
-SPLASH_JPEG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets",
-                           "splash.jpg")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+SPLASH_JPEG = os.path.join(ASSETS, "splash.jpg")
+SPLASH_2X_JPEG = os.path.join(ASSETS, "splash_2x.jpg")
 BACKGROUND = (58, 110, 165)
 SPLASH_WIDTH, SPLASH_HEIGHT = 390, 138
 END_TEXT = "The game has ended."
@@ -78,7 +79,7 @@ def splash_picture():
 
 def splash_difference(shot):
     """Mean difference per channel between the middle of the view and the
-    splash picture drawn there at its natural size (cut to 390 pixels)."""
+    splash picture drawn there at its natural size."""
     picture = splash_picture()
     left = (player.WIDTH - SPLASH_WIDTH) // 2
     top = (player.HEIGHT - SPLASH_HEIGHT) // 2
@@ -89,6 +90,11 @@ def splash_difference(shot):
             total += sum(abs(a[i] - b[i]) for i in range(3))
             count += 3
     return total / count
+
+
+def mean_difference(a, b):
+    """Mean difference per channel of two decoded pictures of one size."""
+    return sum(abs(x - y) for x, y in zip(a[2], b[2])) / len(a[2])
 
 
 def shows_splash(shot):
@@ -511,6 +517,34 @@ class PageTest(Hearing, unittest.TestCase):
             self.first_shot_where(condition, what)
         finally:
             self.browser.ask(key=key, down=False)
+
+    # The splash at 100, 150 and 200 %: its element has the screen's pixels
+    # and holds the picture drawn for them: the rendition made for the
+    # density, or at 150 % the one of twice the size scaled down. There the
+    # browser's smoothing and ImageMagick's differ by 1.2 on average; the
+    # smaller picture stretched would stray by 3.6.
+    SPLASH_DENSITIES = [(1, SPLASH_JPEG, [], 1.0),
+                        (1.5, SPLASH_2X_JPEG, ["-resize", "585x207!"], 2.0),
+                        (2, SPLASH_2X_JPEG, [], 1.0)]
+
+    def test_splash_shows_the_picture_drawn_for_the_density(self):
+        for scale, jpeg, changes, tolerance in self.SPLASH_DENSITIES:
+            with self.subTest(scale=scale):
+                self.browser.ask(open=self.server.url, scale=scale)
+                with open(jpeg, "rb") as f:
+                    expected = decode(f.read(), "jpg", changes)
+                deadline = time.monotonic() + 30
+                seen = None
+                while seen is None and time.monotonic() < deadline:
+                    seen = self.browser.ask(picture="TitleForm")
+                self.assertIsNotNone(seen, "the splash never showed")
+                self.assertEqual(seen["box"], [SPLASH_WIDTH, SPLASH_HEIGHT])
+                drawn = decode(base64.b64decode(seen["png"]), "png", ["-alpha", "off"])
+                self.assertEqual(drawn[:2], expected[:2])
+                difference = mean_difference(drawn, expected)
+                print("\nthe splash at %s: %.2f from the picture drawn for it"
+                      % (scale, difference))
+                self.assertLess(difference, tolerance)
 
     def test_high_density_screen_draws_at_full_resolution(self):
         if not ENGINES[ENGINE]["scales"]:

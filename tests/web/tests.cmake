@@ -40,6 +40,7 @@ set(web_page_scenarios view_fits_every_screen move_to_a_free_neighbour_grows_thr
 set(web_page_chromium_scenarios ${web_page_scenarios} touch_taps_move_and_controls_turn_and_end
                                 camera_keys_turn_and_return
                                 high_density_screen_draws_at_full_resolution
+                                splash_shows_the_picture_drawn_for_the_density
                                 close_symbol_ends_the_game keys_play_and_a_screen_reader_hears_it)
 foreach(engine chromium firefox webkit)
   # with_xvfb.sh keeps the test in a scratch home of its own as well.

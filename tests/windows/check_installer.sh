@@ -6,15 +6,21 @@
 # change, interactive ones with a box whose Cancel changes nothing and whose
 # Retry, once the game is closed, goes on; an uninstaller that cannot remove
 # a file in use says so and keeps its entry; one installation per user,
-# wherever the last one went; the uninstall entry and the version resource. The
+# wherever the last one went; the uninstall entry and the version resource.
+# Nothing is half removed: an installation that a build before the running
+# mark left, whose game runs unmarked, is refused whole, and so is an
+# uninstall while any one file is held open. The
 # interactive answers are keys typed into the box (Escape for Cancel, Return
 # for Retry and for the uninstaller's default buttons), typed again until
 # what they lead to is seen. Only the installer's Cancel is tried: its Retry
 # leads through the pages to a finish that starts the game, and the function
 # behind both programs' boxes is one.
-#   check_installer.sh INSTALLER EXPECTED_DIR HOLD_FILE_EXE
+#   check_installer.sh INSTALLER EXPECTED_DIR HOLD_FILE_EXE OLD_INSTALLER MARK
 # EXPECTED_DIR holds what an installation must hold besides Uninstall.exe
-# (the zip's folder); HOLD_FILE_EXE keeps a file in use (hold_file.cpp).
+# (the zip's folder); HOLD_FILE_EXE keeps a file in use (hold_file.cpp);
+# OLD_INSTALLER is made from the script of the builds before the running
+# mark (tests/windows/before_the_running_mark); MARK is the running mark's
+# name.
 # shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
 source "$(dirname "$0")/../check_preamble.sh"
 set -E
@@ -39,6 +45,8 @@ on_exit() {
 installer=$1
 expected_dir=$2
 holder=$3
+old_installer=$4
+running_mark=$5
 
 limit=600 # tenths of a second: every wait below gives up after a minute
 
@@ -145,14 +153,15 @@ remove_the_uninstaller_left_in() {
 }
 
 # The uninstaller as Windows' list of apps starts it: it copies itself out of
-# the folder, returns at once, and removes the folder last.
+# the folder, returns at once, and removes the folder last. What it leaves
+# is judged, not the status of the copy that only starts the other.
 uninstall_and_wait() {
-  wine "$default_dir/Uninstall.exe" "$@"
+  run wine "$default_dir/Uninstall.exe" "$@"
   for _ in $(seq $limit); do
     [ -e "$default_dir" ] || return 0
     sleep 0.1
   done
-  fail "the uninstaller left:${nl}$(find "$default_dir")"
+  fail "the uninstaller (started with status $status) left:${nl}$(find "$default_dir")"
 }
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
@@ -188,16 +197,31 @@ type_into() {
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Runs "$2 ..." interactively, answers its box named $1 with Cancel, and
-# returns its exit status.
+# returns its exit status. Wine's trace of the program's boxes gives their
+# texts: the first is left in $scratch/box, as the trace writes it (a
+# backslash doubled).
 cancel_in_the_box() {
-  local title=$1
+  local title=$1 status=0
   shift
-  "$@" &
+  WINEDEBUG=trace+msgbox "$@" 2>"$scratch/trace" &
   local program=$!
   started+=("$program")
   wait_for_window "$title"
   type_into "$title" Escape gone $program
-  wait $program
+  wait $program || status=$?
+  sed -n 's/.*MSGBOX_OnInit L"\(.*\)"\r\?$/\1/p' "$scratch/trace" | head -n 1 >"$scratch/box"
+  return $status
+}
+
+# Fails unless the box that cancel_in_the_box answered says "$1", where {}
+# (if any) stands for the Windows path of the file at Unix path $2.
+expect_the_box_to_say() {
+  local text=$1 path
+  if [[ "$text" == *'{}'* ]]; then
+    path=$(wine_ask winepath -w "$2" | sed 's/\\/\\\\/g')
+    text="${text%%'{}'*}$path${text#*'{}'}"
+  fi
+  grep -q -F -- "$text" "$scratch/box" || fail "the box says '$(cat "$scratch/box")', not '$text'"
 }
 
 # The game from $1, until its main window is up and the title picture gone.
@@ -295,6 +319,7 @@ case_interactive_upgrade_while_the_game_runs_cancelled() {
   wine "$installer" /S
   start_game "$default_dir"
   expect_refused cancel_in_the_box "Velmoran Setup" wine "$installer"
+  expect_the_box_to_say "Velmoran is running. Close the game, then choose Retry to go on installing"
   close_game
 }
 
@@ -320,27 +345,78 @@ case_install_into_another_folder() {
   expect_nothing_installed
 }
 
-case_uninstall_that_cannot_remove_a_file() {
-  wine "$installer" /S
-  local held="$default_dir/fonts/DejaVuSans.ttf"
+# Holds $1 open as another program might, until release_the_held_file.
+hold() {
+  held=$1
   wine "$holder" "$(wine_ask winepath -w "$held")" >"$scratch/holder" 2>&1 &
-  local holder_pid=$!
+  holder_pid=$!
+  started+=("$holder_pid")
   for _ in $(seq $limit); do
-    grep -qs held "$scratch/holder" && break
+    grep -qs held "$scratch/holder" && return 0
     gone $holder_pid && fail "hold_file ended: $(cat "$scratch/holder")"
     sleep 0.1
   done
-  grep -qs held "$scratch/holder" || fail "hold_file never held $held"
-  run uninstall_in_place "$default_dir" /S
-  [ "$status" -ne 0 ] || fail "the uninstaller reported success, leaving $held"
-  [ -e "$held" ] || fail "the file in use is gone"
-  [ -e "$default_dir/Uninstall.exe" ] || fail "the uninstaller removed itself, leaving $held"
-  uninstall_entry >/dev/null || fail "the uninstaller removed its entry, leaving $held"
-  [ -e "$entry" ] || fail "the uninstaller removed the Start menu entry, leaving $held"
+  fail "hold_file never held $held"
+}
+
+release_the_held_file() {
   kill $holder_pid
   wait $holder_pid || true
-  uninstall_and_wait /S
-  expect_nothing_installed
+}
+
+# Whichever file is held, the program itself among them, the uninstaller
+# removes nothing, neither the program nor its Start menu entry, and ends
+# with status 2; once the file is free, it removes everything.
+case_uninstall_that_cannot_remove_a_file() {
+  local file
+  for file in fonts/DejaVuSans.ttf velmoran.exe LICENSE.txt; do
+    clean
+    wine "$installer" /S
+    hold "$default_dir/$file"
+    expect_refused uninstall_in_place "$default_dir" /S
+    [ "$status" -eq 2 ] || fail "with $file held the uninstaller ended with status $status, not 2"
+    expect_refused cancel_in_the_box "Velmoran Uninstall" uninstall_in_place "$default_dir"
+    if [ "$file" = velmoran.exe ]; then
+      expect_the_box_to_say "Velmoran is running from {}, or another program holds that file" \
+        "$default_dir/$file"
+    else
+      expect_the_box_to_say "{} is in use by another program" "$default_dir/$file"
+    fi
+    release_the_held_file
+    uninstall_and_wait /S
+    expect_nothing_installed
+  done
+}
+
+# The installation that an installer of the builds before the running mark
+# leaves: made by that time's script, whose uninstaller removes what it can
+# and reports success, with a game that holds no mark this installer knows:
+# the program with one letter of the mark's name changed in its bytes.
+install_a_build_before_the_running_mark() {
+  wine "$old_installer" /S
+  local exe="$default_dir/velmoran.exe" unmarked=${running_mark%?}~
+  [ -f "$exe" ] || fail "the old installer left no velmoran.exe:${nl}$(state)"
+  grep -q -a -F "$running_mark" "$exe" || fail "velmoran.exe carries no mark named $running_mark"
+  MARK=$running_mark UNMARKED=$unmarked perl -pi -e 's/\Q$ENV{MARK}\E/$ENV{UNMARKED}/g' "$exe"
+  ! grep -q -a -F "$running_mark" "$exe" || fail "the mark is still in $exe"
+}
+
+# Its game runs from the folder: both a silent upgrade (status 2) and the
+# player's Cancel in the box change nothing, its fonts and Start menu entry
+# stay; once the game is closed, the upgrade replaces it all.
+case_upgrade_of_a_build_before_the_running_mark_while_its_game_runs() {
+  install_a_build_before_the_running_mark
+  mark "$default_dir"
+  start_game "$default_dir"
+  expect_refused wine "$installer" /S
+  [ "$status" -eq 2 ] || fail "the silent installer ended with status $status, not 2"
+  expect_refused cancel_in_the_box "Velmoran Setup" wine "$installer"
+  expect_the_box_to_say "Velmoran is running from {}" "$default_dir/velmoran.exe"
+  close_game
+  run wine "$installer" /S
+  [ "$status" -eq 0 ] || fail "the installer ended with status $status once the game was closed"
+  expect_installed_in "$default_dir"
+  ! marked "$default_dir" || fail "the installer kept the old files"
 }
 
 case_version_resource() {

@@ -3,7 +3,10 @@
 # The Windows packages, made by cpack from the build tree and checked in the
 # test run's Wine session: the zip holds the program, its fonts folder, the
 # licences and README.txt, all texts with Windows line ends; the installer
-# and its uninstaller go through the cases of check_installer.sh.
+# and its uninstaller go through the cases of check_installer.sh, one of
+# them over an installation that an installer of the builds before the
+# running mark left (made here from that time's script,
+# tests/windows/before_the_running_mark).
 #   check_packages.sh BUILD_DIR HOLD_FILE_EXE
 # shellcheck source-path=SCRIPTDIR source=../check_preamble.sh
 source "$(dirname "$0")/../check_preamble.sh"
@@ -14,8 +17,15 @@ holder=$2
   cat "$scratch/cpack.log" >&2
   fail "cpack failed"
 }
+(cd "$build" && cpack -G NSIS -B "$scratch/old" \
+  -D CPACK_MODULE_PATH="$here/before_the_running_mark") \
+  >"$scratch/cpack-old.log" 2>&1 || {
+  cat "$scratch/cpack-old.log" >&2
+  fail "cpack failed on the installer of the builds before the running mark"
+}
 zip=$(ls "$scratch"/velmoran-*-win64.zip)
 installer=$(ls "$scratch"/velmoran-*-win64.exe)
+old_installer=$(ls "$scratch"/old/velmoran-*-win64.exe)
 top=$(basename "$zip" .zip)
 
 files="LICENSE.txt
@@ -54,6 +64,9 @@ grep -q -F 'Bitstream Vera Fonts Copyright' "$scratch/unzipped/$top/fonts/LICENS
   fail "LICENSE-DejaVu.txt is not DejaVu's licence"
 
 # The installer holds the same files (check_installer.sh compares them).
-"$(dirname "$0")/check_installer.sh" "$installer" "$scratch/unzipped/$top" "$holder"
+mark=$(sed -n 's/^VELMORAN_RUNNING_MARK:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$mark" ] || fail "the build names no running mark"
+"$here/check_installer.sh" "$installer" "$scratch/unzipped/$top" "$holder" \
+  "$old_installer" "$mark"
 echo "check_packages: $(basename "$zip") $(stat -c %s "$zip") bytes," \
   "$(basename "$installer") $(stat -c %s "$installer") bytes"

@@ -3,7 +3,10 @@
 // the main window with a few balls on the board, seen by a wide camera that
 // shows the title in front of the board, drawn by the game's renderer three
 // times larger than the picture and averaged down, then written as the
-// baseline JFIF stream the splash window decodes. Regenerate assets/splash.jpg:
+// baseline JFIF stream the splash window decodes: once at the window's size
+// and once at twice its size, for displays of twice the density (or more,
+// or between, where the window scales the larger one down). Regenerate
+// assets/splash.jpg and assets/splash_2x.jpg:
 //   cmake --build build --target velmoran_render_splash
 //   SDL_VIDEODRIVER=offscreen build/tools/assets/velmoran_render_splash assets/splash.jpg
 // (or under an X server: tests/with_xvfb.sh build/tools/assets/velmoran_render_splash
@@ -20,8 +23,9 @@
 namespace velmoran {
 namespace {
 
-constexpr int kPictureWidth = 391;
-constexpr int kPictureHeight = 138;
+// The splash window's size: the whole picture shows.
+constexpr int kPictureWidth = kTitleFormWidth;
+constexpr int kPictureHeight = kTitleFormHeight;
 // Each picture pixel is the mean of kSupersample x kSupersample drawn ones,
 // which smooths the edges of the balls and the letters.
 constexpr int kSupersample = 3;
@@ -44,8 +48,10 @@ void HideGameControls(const MainFormLayout& layout) {
 
 // Lower than the game's camera and looking just in front of the board's
 // centre with a longer lens: the board fills the picture's width, the title
-// stands whole in front of it and the balls show over the title.
-void FrameTheCamera(const MainFormLayout& layout) {
+// stands whole in front of it and the balls show over the title. The lens
+// grows with the picture's density: the projection's angle follows the
+// focal length over the view's size in pixels.
+void FrameTheCamera(const MainFormLayout& layout, int density) {
   constexpr Vec3 kEye{0.0f, 5.0f, 22.0f};
   constexpr Vec3 kLookAt{0.0f, 0.3f, 2.0f};
   const Vec3 direction = Normalized(kLookAt - kEye);
@@ -54,21 +60,34 @@ void FrameTheCamera(const MainFormLayout& layout) {
   camera.SetTargetObject(nullptr);
   camera.SetPosition(kEye);
   camera.SetOrientation(direction, Normalized(Cross(right, direction)));
-  camera.SetFocalLength(160.0f);
+  camera.SetFocalLength(160.0f * static_cast<float>(density));
+}
+
+// "assets/splash.jpg" -> "assets/splash_2x.jpg".
+std::string TwiceTheDensityPath(const std::string& path) {
+  const std::string::size_type name = path.find_last_of('/') + 1;  // 0 without a folder
+  const std::string::size_type dot = path.rfind('.');
+  const std::string::size_type stem_end =
+      dot == std::string::npos || dot < name ? path.size() : dot;
+  return path.substr(0, stem_end) + "_2x" + path.substr(stem_end);
 }
 
 void RenderSplash(const std::string& path) {
   MainFormLayout layout = LoadMainFormLayout();
   AddBalls(layout, kBalls);
   HideGameControls(layout);
-  FrameTheCamera(layout);
-  WriteFile(path,
-            EncodeJpeg(DrawPicture(layout, kPictureWidth, kPictureHeight, kSupersample), kQuality));
+  for (const int density : {1, 2}) {
+    FrameTheCamera(layout, density);
+    const Image picture =
+        DrawPicture(layout, kPictureWidth * density, kPictureHeight * density, kSupersample);
+    WriteFile(density == 1 ? path : TwiceTheDensityPath(path), EncodeJpeg(picture, kQuality));
+  }
 }
 
 }  // namespace
 }  // namespace velmoran
 
 int main(int argc, char** argv) {
-  return velmoran::RunPictureTool(argc, argv, "OUTPUT.jpg", velmoran::RenderSplash);
+  return velmoran::RunPictureTool(argc, argv, "OUTPUT.jpg (and OUTPUT_2x.jpg beside it)",
+                                  velmoran::RenderSplash);
 }

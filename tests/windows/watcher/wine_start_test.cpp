@@ -7,6 +7,8 @@
 // the program with status 0. Prints the start-up times it sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,12 +193,6 @@ Image Scaled(const Image& shot, int width, int height) {
   return scaled;
 }
 
-// How far a picture scaled smoothly to a window's pixels and sampled back
-// down may stray from the picture, on average per channel: the two scalings
-// blur its edges a little (by 2.3 at 150 %, 2.9 at 200 %). Drawn at its
-// natural size in the corner of the larger window, it strays by 90 and 100.
-constexpr double kSplashTolerance = 6.0;
-
 // Run at 150 %, in a prefix of its own at 144 dots per inch
 // (tests/windows/tests.cmake): the window is one and a half times the
 // layout's size, and what it shows is the layout's look drawn at that
@@ -247,41 +243,77 @@ void SetPrefixDpi(int dpi) {
           std::to_string(dpi) + " /f >/dev/null 2>&1");
 }
 
+// `picture` scaled smoothly to `width` x `height`: each pixel interpolated
+// linearly between the four whose centres surround its own.
+Image Resampled(const Image& picture, int width, int height) {
+  Image resampled{width, height, 3, {}};
+  const auto at = [&](int x, int y, int c) {
+    x = std::clamp(x, 0, picture.width - 1);
+    y = std::clamp(y, 0, picture.height - 1);
+    return picture.pixels[(std::size_t(y) * picture.width + x) * 3 + c];
+  };
+  for (int y = 0; y < height; ++y) {
+    const double from_y = (y + 0.5) * picture.height / height - 0.5;
+    const int y0 = static_cast<int>(std::floor(from_y));
+    const double fy = from_y - y0;
+    for (int x = 0; x < width; ++x) {
+      const double from_x = (x + 0.5) * picture.width / width - 0.5;
+      const int x0 = static_cast<int>(std::floor(from_x));
+      const double fx = from_x - x0;
+      for (int c = 0; c < 3; ++c) {
+        const double top = at(x0, y0, c) * (1 - fx) + at(x0 + 1, y0, c) * fx;
+        const double bottom = at(x0, y0 + 1, c) * (1 - fx) + at(x0 + 1, y0 + 1, c) * fx;
+        resampled.pixels.push_back(static_cast<std::uint8_t>(top * (1 - fy) + bottom * fy + 0.5));
+      }
+    }
+  }
+  return resampled;
+}
+
 // At 100, 150 and 200 %, the splash window is the layout's size times the
-// scale, and its picture fills it at that resolution: scaled back to the
-// layout's size it is the picture, never the picture in a corner of a
-// larger window. Each row starts the game anew at that resolution; the
-// session's own is set again at the end.
-TEST(WineDensity, TheSplashPictureFillsItsWindowAtEveryResolution) {
+// scale and shows the picture whole, drawn for that size: at 100 % and 200 %
+// the rendition made for it pixel for pixel, at 150 % the one of twice the
+// size scaled down, never the smaller one stretched. Each row starts the
+// game anew at that resolution; the session's own is set again at the end.
+TEST(WineDensity, TheSplashShowsThePictureDrawnForItsResolution) {
   const int session_dpi = PrefixDpi();
   ASSERT_GT(session_dpi, 0) << "the prefix's resolution cannot be read";
   const struct SessionDpiAgain {
     int dpi;
     ~SessionDpiAgain() { SetPrefixDpi(dpi); }
   } session_dpi_again{session_dpi};
-  for (const int dpi : {96, 144, 192}) {
-    SCOPED_TRACE(std::to_string(dpi) + " dpi");
-    SetPrefixDpi(dpi);
+  const Image small = ExpectedSplash(1), large = ExpectedSplash(2);
+  // The mean difference per channel allowed: 0 is seen at 100 % and 200 %,
+  // 0.3 at 150 %, where the window's smooth scaling and the test's differ
+  // a little; there the smaller picture stretched strays by 3.6.
+  constexpr double kTolerance = 1.0;
+  const struct {
+    int dpi;
+    Image expected;
+  } rows[] = {
+      {96, small},
+      {144, Resampled(large, kTitleFormWidth * 3 / 2, kTitleFormHeight * 3 / 2)},
+      {192, large},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.dpi) + " dpi");
+    SetPrefixDpi(row.dpi);
     XWatch x;
     GameProcess game(kGameCommand);
     Window splash = 0;
     ASSERT_TRUE(x.WaitFor([&] { return (splash = x.MappedNamed("TitleForm")) != 0; }, kStartLimit));
-    const int width = kTitleFormWidth * dpi / 96, height = kTitleFormHeight * dpi / 96;
-    ExpectCentred(x, splash, width, height);
+    ExpectCentred(x, splash, row.expected.width, row.expected.height);
     double difference = 255.0;
     EXPECT_TRUE(x.WaitFor(
         [&] {
           if (x.MappedNamed("TitleForm") == 0) return false;
-          const Image shot = x.Grab(splash);
-          if (shot.width != width || shot.height != height) return false;
-          difference =
-              MeanDifference(Scaled(shot, kTitleFormWidth, kTitleFormHeight), ExpectedSplash());
-          return difference < kSplashTolerance;
+          difference = MeanDifference(x.Grab(splash), row.expected);
+          return difference < kTolerance;
         },
         kStepLimit))
         << "mean difference from the picture " << difference;
-    std::cout << dpi << " dpi: the splash differs from the picture by " << difference
-              << " on average" << std::endl;
+    std::cout << row.dpi << " dpi: the splash differs from the picture drawn for it by "
+              << difference << " on average" << std::endl;
     ASSERT_NE(WaitForTheMainWindow(x), 0u);
     CloseThroughTheWindowSystem();
     EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
