@@ -16,16 +16,20 @@ LoadMeter::Sample LoadMeter::Now() const {
 LoadMeter::Phase LoadMeter::Tick() {
   ++ticks_;
   if (ended_) return Phase::kOver;
-  const Sample now = Now();
-  if (first_tick_ < 0.0) first_tick_ = now.wall;
+  // Only the clock at most ticks: reading the processor times costs
+  // system calls (the server's a file in /proc), which would weigh in the
+  // figure itself.
+  const double wall = WallSeconds();
+  if (first_tick_ < 0.0) first_tick_ = wall;
   if (!measuring_) {
-    if (now.wall - first_tick_ < kSettleSeconds) return Phase::kSettling;
+    if (wall - first_tick_ < kSettleSeconds) return Phase::kSettling;
     measuring_ = true;
-    start_ = now;
+    start_ = Now();
     return Phase::kStarted;
   }
-  if (now.wall - start_.wall < kMeasureSeconds) return Phase::kMeasuring;
+  if (wall - start_.wall < kMeasureSeconds) return Phase::kMeasuring;
   ended_ = true;
+  const Sample now = Now();
   span_ = {now.wall - start_.wall, now.cpu - start_.cpu, now.server_cpu - start_.server_cpu,
            now.ticks - start_.ticks};
   if (start_.server_cpu < 0.0) span_.server_cpu = -1.0;
