@@ -37,6 +37,8 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+// The heap in use: the blocks of every arena (the rasterizer threads have
+// their own) and the large ones mapped alone.
 double HeapMegabytes() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
@@ -48,6 +50,11 @@ class Player {
 
   // At each outermost tick: plans the next clicks once the last ones ran.
   void OnTick() {
+    if (!started_) {
+      started_ = true;
+      std::printf("at the first tick: resident %.1f MB, heap %.1f MB\n", ResidentMegabytes(),
+                  HeapMegabytes());
+    }
     if (busy_ || form_.Balls == nullptr) return;
     if (form_.GameState == gsGameOver) {
       ++ended_;
@@ -148,6 +155,7 @@ class Player {
   const int games_;
   int ended_ = 0;
   bool busy_ = false;
+  bool started_ = false;
   std::mt19937 random_{20270104};
 };
 
