@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Frame callbacks on the window's own Wayland surface. They go to an event
 // queue of this watch's own (wayland_connection.h), read without waiting
-// whenever the watch is asked.
+// before each present, and when the watch is asked once a callback has
+// waited out its patience.
 #include <wayland-client.h>
 
 #include <chrono>
@@ -48,11 +49,16 @@ class WaylandFrameWatch final : public ShownWatch {
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
       return false;
     }
+    // Within its patience an outstanding callback leaves the window shown
+    // whether its answer came or not: the queue is read, a system call, only
+    // once the patience is over, and before each present.
+    if (callback_ == nullptr || Clock::now() - requested_ <= patience_) return true;
     DispatchArrived(display_, queue_);
-    return callback_ == nullptr || Clock::now() - requested_ <= patience_;
+    return callback_ == nullptr;
   }
 
   void BeforePresent() override {
+    if (callback_ != nullptr) DispatchArrived(display_, queue_);
     // One callback at a time: while one waits, its age is what counts.
     if (callback_ != nullptr) return;
     callback_ = wl_surface_frame(surface_);
