@@ -54,6 +54,7 @@ class Player {
       started_ = true;
       std::printf("at the first tick: resident %.1f MB, heap %.1f MB\n", ResidentMegabytes(),
                   HeapMegabytes());
+      std::fflush(stdout);
     }
     if (busy_ || form_.Balls == nullptr) return;
     if (form_.GameState == gsGameOver) {
