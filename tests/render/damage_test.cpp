@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "moved_along_x.h"
+
 namespace velmoran {
 namespace {
 
@@ -24,12 +26,6 @@ bool Covers(const std::vector<PixelRect>& rects, const PixelRect& wanted) {
     if (Intersection(r, wanted) == wanted) return true;
   }
   return false;
-}
-
-Mat4 At(float x) {
-  Mat4 m;
-  m.At(0, 3) = x;
-  return m;
 }
 
 TEST(DamageTracker, RepairsABackBufferFromTheFramesSinceItWasShown) {

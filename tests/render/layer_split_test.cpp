@@ -10,14 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "moved_along_x.h"
+
 namespace velmoran {
 namespace {
-
-Mat4 At(float x) {
-  Mat4 m;
-  m.At(0, 3) = x;
-  return m;
-}
 
 TEST(LayerSplit, ObjectsSettleAfterTheirLastChangeInAnyOrder) {
   const int a = 0, b = 0, c = 0;  // three objects, by address
