@@ -94,10 +94,8 @@ echo "the idle game against its floors, at the same time on cores $cores, $round
 echo "(load: % of one core, whole process; median (range))"
 printf '%-28s %-20s %-20s %-20s %s\n' figure game floor "game / floor" "game ticks/s"
 for system in "${systems[@]}"; do
-  # sway shows every window: there is no minimized game on Wayland.
-  modes=(visible minimized camera)
-  [ "$system" = wayland ] && modes=(visible camera)
-  for mode in "${modes[@]}"; do
+  # On Wayland the minimized game is in sway's scratchpad: hidden.
+  for mode in visible minimized camera; do
     pair "$mode $system" "$system" "$cores" "" "$idle" "" "$floor" "$mode"
   done
 done

@@ -4,8 +4,8 @@
 // the game, one figure per run:
 //   --visible    the idle game: the two symbols turn, their rectangles are
 //                cleared, drawn and presented as the game presents them;
-//   --minimized  the minimized game: the ticker's wake-ups and SDL's events,
-//                nothing drawn;
+//   --minimized  the minimized game (in sway's scratchpad on Wayland): the
+//                ticker's wake-ups and SDL's events, nothing drawn;
 //   --camera     the near-full board while the camera moves: the same
 //                objects (balls, board, grid, texts) drawn whole per tick by
 //                the game's painter, lit the same way.
@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_common/hide_window.h"
 #include "bench_common/load_meter.h"
 #include "floor_frames.h"
 #include "platform/render/gl_viewer.h"
@@ -80,7 +81,7 @@ int Measure(const FigureName& name) {
     const double period = RefreshPeriodOf(window.Get());
     SystemClock clock;
     LoadMeter meter;
-    bool minimized = false;
+    bool minimized = false, hidden = false;
     double due = clock.Now();
     for (long tick = 1; TakeEvents(); ++tick) {
       if (meter.Tick() == LoadMeter::Phase::kEnded) break;
@@ -88,13 +89,14 @@ int Measure(const FigureName& name) {
           meter.SinceFirstTick() >= kMinimizeAfter) {
         minimized = true;
         SDL_MinimizeWindow(window.Get());
+        hidden = MoveToSwayScratchpad(window.Get());
       }
       frames.Tick(tick);
       due = std::max(due + period, clock.Now());
       WaitUntil(clock, due);
     }
     if (meter.Ended()) {
-      meter.PrintRow(threads, name.window);
+      meter.PrintRow(threads, hidden ? "hidden" : name.window);
       status = 0;
     }
   }

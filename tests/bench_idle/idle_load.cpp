@@ -25,6 +25,7 @@
 
 #include "app/start_order.h"
 #include "bench_common/camera_board.h"
+#include "bench_common/hide_window.h"
 #include "bench_common/load_meter.h"
 #include "platform/window/sdl_video.h"
 
@@ -70,7 +71,7 @@ int MeasureHere(Mode mode) {
   const std::string threads = asked != nullptr ? asked : "unset";
   const SdlVideo video;
   LoadMeter meter;
-  bool minimized_asked = false, minimized = false;
+  bool minimized_asked = false, minimized = false, hidden = false;
   long ticks = 0;
   RunStartOrder([&](TMainForm& form, SdlFormHost& host) {
     form.GLCadencer1->SetOnProgress([&](Ticker& sender, double delta, double now) {
@@ -79,6 +80,7 @@ int MeasureHere(Mode mode) {
       if (minimize && !minimized_asked && meter.SinceFirstTick() >= kMinimizeAfter) {
         minimized_asked = true;
         host.Minimize();
+        hidden = MoveToSwayScratchpad(SDL_GL_GetCurrentWindow());
       }
       const LoadMeter::Phase phase = meter.Tick();
       if (phase == LoadMeter::Phase::kStarted) minimized = WindowMinimized();
@@ -96,6 +98,7 @@ int MeasureHere(Mode mode) {
   }
   meter.PrintRow(threads, mode == Mode::kVisible  ? "visible"
                           : mode == Mode::kCamera ? "camera"
+                          : hidden                ? "hidden"
                           : minimized             ? "minimized"
                                                   : "NOT-MIN");
   return 0;
