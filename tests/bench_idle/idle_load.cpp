@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The idle game's load: the real program, started as usual and left alone
 // for 20 s once its main window is up, with the window visible and
-// minimized; and the same with a near-full board (95 balls) while an arrow
+// minimized (in a sway session, moved to sway's scratchpad); and the same with a near-full board (95 balls) while an arrow
 // key is held, the camera going to and fro: every frame changes whole. For
 // four rasterizer thread counts: LP_NUM_THREADS unset (the game's own
 // choice), none (the drawing thread rasterizes), one, and one per core the process may use
