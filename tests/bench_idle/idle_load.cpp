@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The idle game's load: the real program, started as usual and left alone
 // for 20 s once its main window is up, with the window visible and
-// minimized (in a sway session, moved to sway's scratchpad); and the same with a near-full board (95 balls) while an arrow
-// key is held, the camera going to and fro: every frame changes whole. For
-// four rasterizer thread counts: LP_NUM_THREADS unset (the game's own
-// choice), none (the drawing thread rasterizes), one, and one per core the process may use
-// (Mesa's own default, which counts the cores of its affinity mask). Each
-// configuration runs in a process of its own (Mesa reads LP_NUM_THREADS
-// when it loads) and reports the game's whole processor time (all threads),
-// the X server's over the same span, the tick rate and the peak memory.
-// Run under an X server with a window manager, so that minimizing works
-// (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID.
+// minimized (in a sway session, moved to sway's scratchpad); and the same
+// with a near-full board (95 balls) while an arrow key is held, the camera
+// going to and fro: every frame changes whole. For four rasterizer thread
+// counts: LP_NUM_THREADS unset (the game's own choice), none (the drawing
+// thread rasterizes), one, and one per core the process may use (Mesa's own
+// default, which counts the cores of its affinity mask). Each configuration
+// runs in a process of its own (Mesa reads LP_NUM_THREADS when it loads)
+// and reports the game's whole processor time (all threads), the X server's
+// over the same span, the tick rate and the peak memory. Run under an X
+// server with a window manager, so that minimizing works
+// (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID. Its
+// floors, run beside it, are bench_floor's (tools/bench_floors.sh).
 #include <SDL.h>
 #include <sched.h>
 #include <spawn.h>
