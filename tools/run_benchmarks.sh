@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the benchmarks of a build tree (default build/): those that need a
-# display under a private Xvfb, the others as they are; then the idle game
-# on Wayland (a headless sway, Mesa's software EGL) and on X11 side by side,
-# at the same time, a few times over, with the ratio of each pair.
+# display under a private Xvfb, the others as they are; the idle game's
+# figures against their floors (tools/bench_floors.sh) and its memory over
+# 20 games; then the idle game on Wayland (a headless sway, Mesa's software
+# EGL) and on X11 side by side, at the same time, a few times over, with the
+# ratio of each pair.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +14,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$build/tests/bench_text"
 # Minimizing needs a window manager.
 "$here/tests/with_xvfb.sh" --wm "$build/tests/bench_idle"
+"$here/tools/bench_floors.sh" "$build"
+echo
+echo "memory over 20 games"
+"$here/tests/with_xvfb.sh" --wm "$build/tests/bench_memory" 20
 
 if ! command -v sway >/dev/null; then
   echo "no sway: the Wayland figures are left out"

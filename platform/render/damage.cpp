@@ -88,27 +88,23 @@ void MergeRects(std::vector<PixelRect>& rects, size_t max_count) {
 void DamageTracker::Record(const std::vector<DamageEntry>& entries, bool everything) {
   Frame frame;
   frame.whole = everything || !known_;
-  next_seen_.clear();
-  for (const DamageEntry& e : entries) {
-    next_seen_[e.object] = {e.stamp, e.world, e.bounds};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const DamageEntry& e = entries[i];
+    seen_.Note(e.object, {e.stamp, e.world, e.bounds});
     if (frame.whole) continue;
-    const auto it = seen_.find(e.object);
-    if (it == seen_.end()) {
+    const Seen* before = seen_.Previous(i, e.object);
+    if (before == nullptr) {
       frame.rects.push_back(e.bounds);
-      continue;
-    }
-    const Seen& before = it->second;
-    if (before.stamp != e.stamp || before.world.m != e.world.m || !(before.bounds == e.bounds)) {
-      frame.rects.push_back(before.bounds);
+    } else if (before->stamp != e.stamp || before->world.m != e.world.m ||
+               !(before->bounds == e.bounds)) {
+      frame.rects.push_back(before->bounds);
       frame.rects.push_back(e.bounds);
     }
-    seen_.erase(it);
   }
-  // What is left was drawn last time and is gone now.
-  if (!frame.whole) {
-    for (const auto& [object, before] : seen_) frame.rects.push_back(before.bounds);
-  }
-  std::swap(seen_, next_seen_);
+  // What was drawn last time and is gone now.
+  if (!frame.whole)
+    seen_.ForEachGone([&](const Seen& gone) { frame.rects.push_back(gone.bounds); });
+  seen_.EndFrame();
   known_ = true;
   MergeRects(frame.rects, kMaxRects);
   // A frame that changed nothing is not shown, so it leaves the history alone.
@@ -131,7 +127,7 @@ bool DamageTracker::Repair(int age, std::vector<PixelRect>& rects) const {
 }
 
 void DamageTracker::Forget() {
-  seen_.clear();
+  seen_.Clear();
   history_.clear();
   known_ = false;
   unchanged_ = false;

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/render/frame_records.h"
 #include "platform/render/matrix.h"
 #include "platform/window/pixel_rect.h"
 
@@ -62,8 +62,7 @@ class DamageTracker {
     PixelRect bounds;
   };
 
-  std::unordered_map<const void*, Seen> seen_;
-  std::unordered_map<const void*, Seen> next_seen_;
+  FrameRecords<Seen> seen_;
   std::deque<Frame> history_;  // the newest first
   bool known_ = false;
   bool unchanged_ = false;  // the last frame recorded changed nothing

@@ -105,12 +105,20 @@ bool GlViewer::MakeCurrentUnlessLost() {
   return true;
 }
 
-ViewGeometry GlViewer::Geometry() const {
+std::array<int, 4> GlViewer::Sizes() const {
   int width = 0, height = 0, drawable_width = 0, drawable_height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   GetDrawableSize(window_, &drawable_width, &drawable_height);
-  return MakeViewGeometry(camera_, std::max(width, 1), std::max(height, 1),
-                          std::max(drawable_width, 1), std::max(drawable_height, 1));
+  return {std::max(width, 1), std::max(height, 1), std::max(drawable_width, 1),
+          std::max(drawable_height, 1)};
+}
+
+ViewGeometry GlViewer::GeometryOf(const std::array<int, 4>& sizes) const {
+  return MakeViewGeometry(camera_, sizes[0], sizes[1], sizes[2], sizes[3]);
+}
+
+ViewGeometry GlViewer::Geometry() const {
+  return GeometryOf(Sizes());
 }
 
 bool GlViewer::Paint() {
@@ -121,17 +129,15 @@ bool GlViewer::Paint() {
     whole_frame_ = true;
     return false;
   }
-  const ViewGeometry view = Geometry();
+  const std::array<int, 4> sizes = Sizes();
   const uint64_t revision = scene_.TreeRevision();
-  const int sizes[4] = {view.width, view.height, view.drawable_width, view.drawable_height};
-  if (!stale_ && revision == drawn_revision_ && std::equal(sizes, sizes + 4, drawn_sizes_)) {
-    return false;
-  }
+  if (!stale_ && revision == drawn_revision_ && sizes == drawn_sizes_) return false;
   // Recorded before drawing: a frame that fails is not retried until
   // something changes, so one fault is reported once, not at every pump.
   stale_ = false;
   drawn_revision_ = revision;
-  std::copy(sizes, sizes + 4, drawn_sizes_);
+  drawn_sizes_ = sizes;
+  const ViewGeometry view = GeometryOf(sizes);
   // Until this frame is shown, what the window holds is unknown.
   const bool whole_frame = whole_frame_;
   whole_frame_ = true;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,6 +102,11 @@ class GlViewer : public Viewer {
   ViewGeometry Geometry() const;
 
  private:
+  // The window's logical and drawable sizes, each at least 1: width,
+  // height, drawable width, drawable height.
+  std::array<int, 4> Sizes() const;
+  ViewGeometry GeometryOf(const std::array<int, 4>& sizes) const;
+
   struct PixelSample {
     uint32_t id;  // 0: nothing drawn
     float depth;
@@ -137,7 +143,7 @@ class GlViewer : public Viewer {
   // The next frame is drawn whole: what the window shows is not known.
   bool whole_frame_ = true;
   uint64_t drawn_revision_ = 0;
-  int drawn_sizes_[4] = {0, 0, 0, 0};  // logical and drawable, of the last frame
+  std::array<int, 4> drawn_sizes_{};  // logical and drawable, of the last frame
   // Shared with the paint handlers; cleared when the viewer goes.
   std::shared_ptr<GlViewer*> self_;
 };

@@ -26,21 +26,20 @@ LayerSplit::LayerSplit(int dynamic_frames) : dynamic_frames_(dynamic_frames) {}
 bool LayerSplit::Sort(const std::vector<LayerEntry>& entries, std::vector<bool>& dynamic) {
   ++frame_;
   dynamic.assign(entries.size(), false);
-  next_tracks_.clear();
   next_layer_.clear();
   for (size_t i = 0; i < entries.size(); ++i) {
     const LayerEntry& e = entries[i];
     Track track{e.stamp, e.world, frame_};
-    const auto it = tracks_.find(e.object);
-    if (it != tracks_.end() && it->second.stamp == e.stamp && it->second.world.m == e.world.m) {
-      track.changed_frame = it->second.changed_frame;
+    const Track* before = tracks_.Previous(i, e.object);
+    if (before != nullptr && before->stamp == e.stamp && before->world.m == e.world.m) {
+      track.changed_frame = before->changed_frame;
     }
     // Objects gone from the frame are dropped with the old tracks.
-    next_tracks_.emplace(e.object, track);
+    tracks_.Note(e.object, track);
     dynamic[i] = frame_ - track.changed_frame < dynamic_frames_;
     if (!dynamic[i]) next_layer_.push_back(e);
   }
-  std::swap(tracks_, next_tracks_);
+  tracks_.EndFrame();
   const bool changed = !SameEntries(layer_, next_layer_);
   std::swap(layer_, next_layer_);
   return changed;

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/render/frame_records.h"
 #include "platform/render/matrix.h"
 
 namespace velmoran {
@@ -46,8 +46,7 @@ class LayerSplit {
 
   int dynamic_frames_;
   int64_t frame_ = 0;
-  std::unordered_map<const void*, Track> tracks_;
-  std::unordered_map<const void*, Track> next_tracks_;
+  FrameRecords<Track> tracks_;
   std::vector<LayerEntry> layer_;  // the static objects of the previous frame
   std::vector<LayerEntry> next_layer_;
 };

@@ -128,11 +128,11 @@ bool Application::TakeScheduled() {
 }
 
 void Application::RunPaintHandlers() {
-  // By index and by copy: a handler may pump again and so add handlers.
+  // By index: a handler may pump again and so add handlers, which leaves
+  // the deque's elements where they are.
   for (size_t i = 0; i < paint_handlers_.size() && failure_ == nullptr; ++i) {
-    const std::function<void()> paint = paint_handlers_[i];
     try {
-      paint();
+      paint_handlers_[i]();
     } catch (...) {
       failure_ = FailureToPassOn();
     }

@@ -107,7 +107,9 @@ class Application {
   bool has_schedule_ = false;
   double schedule_due_ = 0.0;
   Message scheduled_;
-  std::vector<std::function<void()>> paint_handlers_;
+  // A deque: a handler that pumps may add handlers, and the one running
+  // stays where it is.
+  std::deque<std::function<void()>> paint_handlers_;
   // What a paint handler threw, or a handler's std::bad_alloc; Run passes it
   // on.
   std::exception_ptr failure_;

@@ -11,11 +11,32 @@ namespace velmoran {
 
 namespace {
 constexpr double kUnknownRefreshPeriod = 1.0 / 60.0;
+// Reading the window system's connection costs system calls (a poll and a
+// read of its socket), and a tick pumps messages four times within a
+// fraction of a millisecond (the ticker's step, the tick's own pump, the
+// loop's, each with a poll), right after the loop's wait has read it: SDL's
+// queue is taken at every poll, the connection read again only once this
+// long has passed since it last was. An event that comes in between reaches
+// the game at most this much later, in its order.
+constexpr Uint64 kPumpIntervalMs = 2;
 }  // namespace
 
 void SdlEventSource::Poll(std::vector<Message>& out) {
+  const Uint64 now = SDL_GetTicks64();
+  if (now - pumped_at_ >= kPumpIntervalMs) {
+    SDL_PumpEvents();
+    pumped_at_ = now;
+  }
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) out.push_back([this, event] { Route(event); });
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    out.push_back([this, event] { Route(event); });
+  }
+}
+
+void SdlEventSource::Wait(double timeout_seconds) {
+  WaitForEvents(timeout_seconds);
+  // The wait has read the connection.
+  pumped_at_ = SDL_GetTicks64();
 }
 
 int WaitMilliseconds(double timeout_seconds) {

@@ -28,6 +28,8 @@ class SdlEventSource : public EventSource {
   // event is dropped.
   void SetRouter(Router router) { router_ = std::move(router); }
 
+  // Takes SDL's queue; reads the window system's connection first unless a
+  // poll or a wait read it less than 2 ms ago.
   void Poll(std::vector<Message>& out) override;
   // Waits for an event or for `timeout_seconds` (rounded up to whole
   // milliseconds; without end when negative): in SDL_WaitEventTimeout on the
@@ -38,8 +40,11 @@ class SdlEventSource : public EventSource {
 
  private:
   void Route(const SDL_Event& event) const;
+  // The wait itself, per system (sdl_event_wait_*.cpp).
+  void WaitForEvents(double timeout_seconds);
 
   Router router_;
+  Uint64 pumped_at_ = 0;  // SDL_GetTicks64 when the connection was last read
 };
 
 // The milliseconds to wait for `timeout_seconds`: rounded up, so that the

@@ -4,7 +4,7 @@
 
 namespace velmoran {
 
-void SdlEventSource::Wait(double timeout_seconds) {
+void SdlEventSource::WaitForEvents(double timeout_seconds) {
   const int ms = WaitMilliseconds(timeout_seconds);
   if (ms < 0) {
     SDL_WaitEvent(nullptr);

@@ -34,7 +34,7 @@ EM_ASYNC_JS(void, WaitForPageEvent, (int ms), {
 
 }  // namespace
 
-void SdlEventSource::Wait(double timeout_seconds) {
+void SdlEventSource::WaitForEvents(double timeout_seconds) {
   SDL_PumpEvents();
   if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
   WaitForPageEvent(WaitMilliseconds(timeout_seconds));

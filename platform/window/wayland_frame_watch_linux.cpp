@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Frame callbacks on the window's own Wayland surface. They go to an event
-// queue of this watch's own (wayland_connection.h), read without waiting
-// whenever the watch is asked.
+// queue of this watch's own, which SDL's reads of the connection fill; the
+// watch dispatches it before each present and when asked once a callback
+// has waited out its patience, and then reads the connection itself.
 #include <wayland-client.h>
 
 #include <chrono>
@@ -18,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 // How many refresh periods a frame callback may take before the window
 // counts as not shown. A compositor under load may be a frame or two late;
 // a window it does not show costs these few frames once.
-constexpr double kPatiencePeriods = 5.0;
+constexpr int kPatiencePeriods = 5;
 
 class WaylandFrameWatch final : public ShownWatch {
  public:
@@ -28,8 +29,9 @@ class WaylandFrameWatch final : public ShownWatch {
         display_(display),
         queue_(wl_display_create_queue(display)),
         surface_(static_cast<wl_surface*>(wl_proxy_create_wrapper(surface))),
-        patience_(std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(kPatiencePeriods * RefreshPeriodOf(window)))) {
+        period_(std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(RefreshPeriodOf(window)))),
+        patience_(period_ * kPatiencePeriods) {
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(surface_), queue_);
     SDL_AddEventWatch(&WaylandFrameWatch::OnEvent, this);
   }
@@ -48,11 +50,21 @@ class WaylandFrameWatch final : public ShownWatch {
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
       return false;
     }
-    DispatchArrived(display_, queue_);
-    return callback_ == nullptr || Clock::now() - requested_ <= patience_;
+    const Clock::time_point now = Clock::now();
+    if (callback_ == nullptr || now - requested_ <= patience_) return true;
+    TakeAnswers();
+    // Not answered in time: the watch reads the connection itself, in case
+    // nothing else did since the answer came (a system call, so at most
+    // once per refresh period while the window stays hidden).
+    if (callback_ != nullptr && now >= next_read_) {
+      DispatchArrived(display_, queue_);
+      next_read_ = now + period_;
+    }
+    return callback_ == nullptr;
   }
 
   void BeforePresent() override {
+    TakeAnswers();
     // One callback at a time: while one waits, its age is what counts.
     if (callback_ != nullptr) return;
     callback_ = wl_surface_frame(surface_);
@@ -96,6 +108,13 @@ class WaylandFrameWatch final : public ShownWatch {
     }
   }
 
+  // Dispatches the answers that SDL's pumps and waits have read off the
+  // connection into this watch's queue (reading the socket reads every
+  // queue's events): no system call.
+  void TakeAnswers() {
+    if (callback_ != nullptr) wl_display_dispatch_queue_pending(display_, queue_);
+  }
+
   // Stops waiting for the outstanding callback; an answer that still comes
   // for it is dropped by the client library.
   void Forget() {
@@ -109,9 +128,11 @@ class WaylandFrameWatch final : public ShownWatch {
   wl_display* display_;
   wl_event_queue* queue_;
   wl_surface* surface_;  // a wrapper of the window's surface on queue_
+  Clock::duration period_;
   Clock::duration patience_;
   wl_callback* callback_ = nullptr;
   Clock::time_point requested_;
+  Clock::time_point next_read_;  // the earliest the watch reads the connection again
 };
 
 }  // namespace

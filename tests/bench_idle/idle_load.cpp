@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The idle game's load: the real program, started as usual and left alone
 // for 20 s once its main window is up, with the window visible and
-// minimized; and the same with a near-full board (95 balls) while an arrow
-// key is held, the camera going to and fro: every frame changes whole. For
-// three rasterizer thread counts: LP_NUM_THREADS unset (the
-// game's own choice), one thread, and one per core the process may use
-// (Mesa's own default, which counts the cores of its affinity mask). Each
-// configuration runs in a process of its own (Mesa reads LP_NUM_THREADS
-// when it loads) and reports the game's whole processor time (all threads),
-// the X server's over the same span, the tick rate and the peak memory.
-// Run under an X server with a window manager, so that minimizing works
-// (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID.
+// minimized (in a sway session, moved to sway's scratchpad); and the same
+// with a near-full board (95 balls) while an arrow key is held, the camera
+// going to and fro: every frame changes whole. For four rasterizer thread
+// counts: LP_NUM_THREADS unset (the game's own choice), none (the drawing
+// thread rasterizes), one, and one per core the process may use (Mesa's own
+// default, which counts the cores of its affinity mask). Each configuration
+// runs in a process of its own (Mesa reads LP_NUM_THREADS when it loads)
+// and reports the game's whole processor time (all threads), the X server's
+// over the same span, the tick rate and the peak memory. Run under an X
+// server with a window manager, so that minimizing works
+// (tools/run_benchmarks.sh); the server's pid comes from XVFB_PID. Its
+// floors, run beside it, are bench_floor's (tools/bench_floors.sh).
 #include <SDL.h>
 #include <sched.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,9 @@
 #include <vector>
 
 #include "app/start_order.h"
-#include "bench_common/process_cpu.h"
+#include "bench_common/camera_board.h"
+#include "bench_common/hide_window.h"
+#include "bench_common/load_meter.h"
 #include "platform/window/sdl_video.h"
 
 extern char** environ;
@@ -33,39 +36,34 @@ extern char** environ;
 namespace velmoran {
 namespace {
 
-constexpr double kSettleSeconds = 2.0;  // after the first tick, before measuring
 constexpr double kMinimizeAfter = 1.0;  // after the first tick
-constexpr double kMeasureSeconds = 20.0;
-constexpr int kCameraBalls = 95;
-// Ticks the camera key is held one way before the other is held: the
-// camera sweeps 6 units to and fro around where it starts.
-constexpr long kCameraSweepTicks = 60;
 
 enum class Mode { kVisible, kMinimized, kCamera };
 constexpr const char* kModeArguments[] = {"--visible", "--minimized", "--camera"};
 
-// Fills the board with `count` balls, cell by cell, colours in turn so that
-// no five in a row share one; nothing checks runs here.
-void FillBoard(TMainForm& form, int count) {
-  for (int i = 0; i < 100 && form.BallCount < count; ++i) {
-    const auto x = static_cast<uint8_t>(1 + i / 10), z = static_cast<uint8_t>(1 + i % 10);
-    if (form.Board[x][z] == 0) form.AddBall(x, z, 1 + (i + i / 10) % 7);
+// Fills the free cells of the board until it holds kCameraBalls balls;
+// nothing checks runs here.
+void FillBoard(TMainForm& form) {
+  for (const BoardCell& cell : CameraBoard()) {
+    if (form.BallCount < kCameraBalls && form.Board[cell.x][cell.z] == 0)
+      form.AddBall(cell.x, cell.z, cell.code);
   }
 }
 
 // Holds Right, then Left, in turns of kCameraSweepTicks from the middle.
 void HoldCameraKey(KeyState& keys, long tick) {
-  const bool right = (tick / kCameraSweepTicks + 1) % 4 < 2;
+  const bool right = CameraMovesRight(tick);
   keys.SetFocus(true);
   keys.KeyUp(right ? kVkLeft : kVkRight);
   keys.KeyDown(right ? kVkRight : kVkLeft);
 }
 
-struct Span {
-  double wall = 0.0, cpu = 0.0, server_cpu = 0.0;
-  long ticks = 0;
-  bool minimized = false;
-};
+// Whether the game's window is minimized or hidden.
+bool WindowMinimized() {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  return window != nullptr &&
+         (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
 
 // One configuration, in this process: plays the idle game and prints a row.
 int MeasureHere(Mode mode) {
@@ -74,34 +72,21 @@ int MeasureHere(Mode mode) {
   const char* asked = std::getenv("LP_NUM_THREADS");
   const std::string threads = asked != nullptr ? asked : "unset";
   const SdlVideo video;
-  const char* server = std::getenv("XVFB_PID");
-  double first_tick = -1.0;
-  bool minimized_asked = false;
-  bool measuring = false;
-  Span start, result;
+  LoadMeter meter;
+  bool minimized_asked = false, minimized = false, hidden = false;
   long ticks = 0;
   RunStartOrder([&](TMainForm& form, SdlFormHost& host) {
     form.GLCadencer1->SetOnProgress([&](Ticker& sender, double delta, double now) {
-      ++ticks;
-      const double wall = WallSeconds();
-      if (first_tick < 0.0) {
-        first_tick = wall;
-        if (mode == Mode::kCamera) FillBoard(form, kCameraBalls);
-      }
+      if (ticks++ == 0 && mode == Mode::kCamera) FillBoard(form);
       if (mode == Mode::kCamera) HoldCameraKey(host.Keys(), ticks);
-      if (minimize && !minimized_asked && wall - first_tick >= kMinimizeAfter) {
+      if (minimize && !minimized_asked && meter.SinceFirstTick() >= kMinimizeAfter) {
         minimized_asked = true;
         host.Minimize();
+        hidden = MoveToSwayScratchpad(SDL_GL_GetCurrentWindow());
       }
-      if (!measuring && wall - first_tick >= kSettleSeconds) {
-        measuring = true;
-        start = {wall, ProcessCpuSeconds(), CpuSecondsOf(server), ticks, false};
-        SDL_Window* window = SDL_GL_GetCurrentWindow();
-        start.minimized = window != nullptr && (SDL_GetWindowFlags(window) &
-                                                (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-      } else if (measuring && result.wall == 0.0 && wall - start.wall >= kMeasureSeconds) {
-        result = {wall - start.wall, ProcessCpuSeconds() - start.cpu,
-                  CpuSecondsOf(server) - start.server_cpu, ticks - start.ticks, start.minimized};
+      const LoadMeter::Phase phase = meter.Tick();
+      if (phase == LoadMeter::Phase::kStarted) minimized = WindowMinimized();
+      if (phase == LoadMeter::Phase::kEnded) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -109,25 +94,15 @@ int MeasureHere(Mode mode) {
       form.GLCadencer1Progress(sender, delta, now);
     });
   });
-  if (result.wall == 0.0) {
+  if (!meter.Ended()) {
     std::fprintf(stderr, "bench_idle: the game ended before the measurement did\n");
     return 1;
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  char server_share[32] = "n/a";
-  if (server != nullptr && start.server_cpu >= 0.0) {
-    std::snprintf(server_share, sizeof server_share, "%.1f",
-                  100.0 * result.server_cpu / result.wall);
-  }
-  const char* window = mode == Mode::kVisible  ? "visible"
-                       : mode == Mode::kCamera ? "camera"
-                       : result.minimized      ? "minimized"
-                                               : "NOT-MIN";
-  std::printf("%-9s %-10s %9.1f %9s %9.1f %9.1f\n", threads.c_str(), window,
-              100.0 * result.cpu / result.wall, server_share, result.ticks / result.wall,
-              usage.ru_maxrss / 1024.0);
-  std::fflush(stdout);
+  meter.PrintRow(threads, mode == Mode::kVisible  ? "visible"
+                          : mode == Mode::kCamera ? "camera"
+                          : hidden                ? "hidden"
+                          : minimized             ? "minimized"
+                                                  : "NOT-MIN");
   return 0;
 }
 
@@ -174,14 +149,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_idle: unknown mode %s\n", argv[1]);
     return 2;
   }
-  std::printf("idle game over %.0f s, percentages of one core (camera: %d balls, an arrow held)\n",
-              kMeasureSeconds, kCameraBalls);
-  std::printf("%-9s %-10s %9s %9s %9s %9s\n", "threads", "window", "game %", "server %", "ticks/s",
-              "peak MB");
-  std::fflush(stdout);
+  std::printf("idle game over %.0f s, load %% of one core (camera: %d balls, an arrow held)\n",
+              LoadMeter::kMeasureSeconds, kCameraBalls);
+  LoadMeter::PrintHeader();
   int failures = 0;
   const std::string per_core = std::to_string(UsableCores());
-  for (const char* threads : {static_cast<const char*>(nullptr), "1", per_core.c_str()}) {
+  for (const char* threads : {static_cast<const char*>(nullptr), "0", "1", per_core.c_str()}) {
     for (Mode mode : {Mode::kVisible, Mode::kMinimized, Mode::kCamera})
       failures += MeasureInChild("/proc/self/exe", threads, mode) != 0;
   }

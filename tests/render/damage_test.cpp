@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "moved_along_x.h"
+
 namespace velmoran {
 namespace {
 
@@ -24,12 +26,6 @@ bool Covers(const std::vector<PixelRect>& rects, const PixelRect& wanted) {
     if (Intersection(r, wanted) == wanted) return true;
   }
   return false;
-}
-
-Mat4 At(float x) {
-  Mat4 m;
-  m.At(0, 3) = x;
-  return m;
 }
 
 TEST(DamageTracker, RepairsABackBufferFromTheFramesSinceItWasShown) {
@@ -107,6 +103,27 @@ TEST(DamageTracker, RepairsABackBufferFromTheFramesSinceItWasShown) {
        true,
        {ra2},
        100},
+      {"the same objects listed the other way round",
+       {{&c, 1, At(1), ra}, {&a, 5, At(1), ra2}},
+       false,
+       1,
+       true,
+       {},
+       0},
+      {"reordered, and the second one changed",
+       {{&a, 5, At(1), ra2}, {&c, 2, At(1), ra}},
+       false,
+       1,
+       true,
+       {ra},
+       100},
+      {"b comes back in front, c goes",
+       {{&b, 1, At(0), rb}, {&a, 5, At(1), ra2}},
+       false,
+       1,
+       true,
+       {rb, ra},
+       1600 + 100},
   };
   DamageTracker tracker;
   for (const Frame& f : frames) {
