@@ -10,7 +10,7 @@
 #   make windows       the Windows zip and installer, in $(WINDOWS_BUILD)
 #   make test-windows  the Windows build's tests alone, under Xvfb and Wine
 #   make web           the web page, in $(WEB_BUILD)/page (index.html)
-#   make test-web      the web build's tests alone, under node and Chromium
+#   make test-web      the web build's tests alone, under node and three browsers
 #   make bench-web     the page's figures in headless Chromium
 #   make tidy          clang-tidy's bug-prone checks over the Windows and web sources
 BUILD ?= build
@@ -69,7 +69,7 @@ else
 endif
 	$(STAGE) 2 4 "the tests under the sanitizers" $(STAGE_MAKE) test-sanitize
 	$(STAGE) 3 4 "the Windows build's tests, under Wine" $(STAGE_MAKE) test-windows
-	$(STAGE) 4 4 "the web build's tests, under node and Chromium" $(STAGE_MAKE) test-web
+	$(STAGE) 4 4 "the web build's tests, under node, Chromium, Firefox and WebKitGTK" $(STAGE_MAKE) test-web
 
 test-linux: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -142,7 +142,7 @@ web-configure: setup
 web: web-configure
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# The headless suites under node, the page in headless Chromium.
+# The headless suites under node, the page in Chromium, Firefox and WebKitGTK.
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
 

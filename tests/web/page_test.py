@@ -276,12 +276,15 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Browser:
     """The engine's browser behind browser.js, with WebGL or without, its
-    HOME, TMPDIR and XDG folders in a scratch folder of its own."""
+    HOME and XDG folders in a scratch folder of its own. Its temporary files
+    stay in the test's TMPDIR (tests/in_scratch.sh gives each test its own):
+    a folder nested deeper would push Chromium's singleton socket past the
+    length a socket's path may have."""
 
     def __init__(self, webgl=True):
         self.scratch = tempfile.mkdtemp(prefix="velmoran-browser-")
         environment = dict(os.environ)
-        for name in ("HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
+        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                      "XDG_STATE_HOME", "XDG_RUNTIME_DIR"):
             environment[name] = os.path.join(self.scratch, name.lower())
             os.mkdir(environment[name], 0o700)
