@@ -26,4 +26,12 @@ PointerNow QueryPointer(SDL_Window* window);
 // (pointer_now_web.cpp).
 std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* window);
 
+// Where on the screen the left button came up, read from the window
+// system's own event that `event` carries (an SDL_SYSWMEVENT, which SDL
+// sends once asked with SDL_EventState): the point at the moment of the
+// release, whether or not the window has moved since. Nothing for any other
+// event, and where the window system's events are not read (Wayland,
+// Windows, the web).
+std::optional<ScreenPoint> LeftReleaseOnScreen(const SDL_Event& event);
+
 }  // namespace velmoran

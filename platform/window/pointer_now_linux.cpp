@@ -3,6 +3,9 @@
 // up to date by the input extension's raw events, which a pointer grab can
 // hold back, so it may still show a button that is up. Wayland tells a
 // program nothing of the pointer outside its events: SDL's answer stands.
+// A release's own X event carries the pointer's place on the screen; SDL's
+// event carries it in the window, and the window may have moved since the
+// server made the event.
 #include <SDL_syswm.h>
 
 #include "platform/window/pointer_now.h"
@@ -31,6 +34,20 @@ std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* window) {
   return now;
 #else
   (void)window;
+  return std::nullopt;
+#endif
+}
+
+std::optional<ScreenPoint> LeftReleaseOnScreen(const SDL_Event& event) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr) return std::nullopt;
+  const SDL_SysWMmsg& message = *event.syswm.msg;
+  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const XEvent& x_event = message.msg.x11.event;
+  if (x_event.type != ButtonRelease || x_event.xbutton.button != Button1) return std::nullopt;
+  return ScreenPoint{x_event.xbutton.x_root, x_event.xbutton.y_root};
+#else
+  (void)event;
   return std::nullopt;
 #endif
 }

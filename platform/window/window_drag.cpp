@@ -20,12 +20,20 @@ WindowDrag::WindowDrag(SDL_Window* window, std::function<bool(int x, int y)> is_
       move_(WindowMoveFor(SDL_GetCurrentVideoDriver())) {
   // A driver without hit tests (a dummy or offscreen one) refuses; the
   // window then simply stays where the window manager puts it.
-  if (move_ == WindowMove::kSystemAtPress)
+  if (move_ == WindowMove::kSystemAtPress) {
     SDL_SetWindowHitTest(window_, &WindowDrag::HitTest, this);
+  } else {
+    // The window system's own events, for where a release was on the screen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
 }
 
 WindowDrag::~WindowDrag() {
-  if (move_ == WindowMove::kSystemAtPress) SDL_SetWindowHitTest(window_, nullptr, nullptr);
+  if (move_ == WindowMove::kSystemAtPress) {
+    SDL_SetWindowHitTest(window_, nullptr, nullptr);
+  } else {
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  }
 }
 
 void WindowDrag::Handle(const SDL_Event& event) {
@@ -39,6 +47,15 @@ void WindowDrag::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONUP:
       OnRelease(event.button);
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(event.window);
+      break;
+    case SDL_SYSWMEVENT:
+      // SDL sends the window system's event before its own of the same.
+      if (const std::optional<ScreenPoint> point = LeftReleaseOnScreen(event)) {
+        release_on_screen_ = point;
+      }
       break;
     default:
       break;
@@ -59,8 +76,11 @@ bool WindowDrag::IsDragPoint(int x, int y) const {
 }
 
 void WindowDrag::OnPress(const SDL_MouseButtonEvent& press) {
-  if (press.button != SDL_BUTTON_LEFT || press.windowID != SDL_GetWindowID(window_)) return;
-  if (!IsDragPoint(press.x, press.y)) return;
+  if (press.button != SDL_BUTTON_LEFT) return;
+  // A new press of the left button: the last one's release came, seen or
+  // not.
+  gesture_.Forget();
+  if (press.windowID != SDL_GetWindowID(window_) || !IsDragPoint(press.x, press.y)) return;
   ScreenPoint window;
   SDL_GetWindowPosition(window_, &window.x, &window.y);
   gesture_.Press({window.x + press.x, window.y + press.y}, window);
@@ -68,10 +88,31 @@ void WindowDrag::OnPress(const SDL_MouseButtonEvent& press) {
 
 void WindowDrag::OnRelease(const SDL_MouseButtonEvent& release) {
   if (release.button != SDL_BUTTON_LEFT) return;
-  // Where the release happened, not where the pointer has gone since.
-  ScreenPoint window;
-  SDL_GetWindowPosition(window_, &window.x, &window.y);
-  MoveTo(gesture_.Release({window.x + release.x, window.y + release.y}));
+  // Where the release happened, not where the pointer has gone since: on
+  // the screen as the window system said, or else from the window's place.
+  ScreenPoint point;
+  if (release_on_screen_) {
+    point = *release_on_screen_;
+  } else {
+    SDL_GetWindowPosition(window_, &point.x, &point.y);
+    point.x += release.x;
+    point.y += release.y;
+  }
+  release_on_screen_.reset();
+  MoveTo(gesture_.Release(point));
+}
+
+void WindowDrag::OnWindowEvent(const SDL_WindowEvent& change) {
+  if (change.windowID != SDL_GetWindowID(window_)) return;
+  switch (change.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      gesture_.Forget();
+      break;
+    default:
+      break;
+  }
 }
 
 void WindowDrag::FollowPointer() {

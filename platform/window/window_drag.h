@@ -51,7 +51,12 @@ class WindowDrag {
 
   // Every SDL event of the program, in order: the window's left-button press
   // on a drag point, the pointer's motion and the release drive the
-  // program's own move. Changes nothing where the move is the system's.
+  // program's own move. A drag is over once the button is up, however its
+  // release went astray: the window minimized or hidden, or the focus gone,
+  // meanwhile (a grab elsewhere), or a later left press shows it; then no
+  // later click moves the window. Other buttons pressed and released on the
+  // way neither stop nor shorten a drag. Changes nothing where the move is
+  // the system's.
   void Handle(const SDL_Event& event);
 
  private:
@@ -61,6 +66,7 @@ class WindowDrag {
   bool IsDragPoint(int x, int y) const;
   void OnPress(const SDL_MouseButtonEvent& press);
   void OnRelease(const SDL_MouseButtonEvent& release);
+  void OnWindowEvent(const SDL_WindowEvent& change);
   // Moves the window where the gesture puts it for the pointer as it is now.
   void FollowPointer();
   // Puts the window's top-left corner at `place`, when there is one.
@@ -70,6 +76,9 @@ class WindowDrag {
   std::function<bool(int x, int y)> is_drag_point_;
   WindowMove move_;
   DragGesture gesture_;
+  // Where the window system last said the left button came up on the
+  // screen, until SDL's own event of that release comes.
+  std::optional<ScreenPoint> release_on_screen_;
 };
 
 }  // namespace velmoran
