@@ -35,8 +35,8 @@ class DragGesture {
   // plus the pointer's whole travel, however many motions were seen on the
   // way, and whether or not the window followed them.
   std::optional<ScreenPoint> Release(ScreenPoint pointer);
-  // The release was lost (the window was minimized or hidden meanwhile,
-  // lost the focus, or a later press shows the button came up unseen): the
+  // The release was lost (the window was minimized or hidden meanwhile, or
+  // a later press shows the button came up unseen): the
   // gesture ends where the window is, and nothing that follows moves it.
   void Forget();
 

@@ -11,7 +11,8 @@ std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* /*window*/) {
   return std::nullopt;
 }
 
-std::optional<ScreenPoint> LeftReleaseOnScreen(const SDL_Event& /*event*/) {
+std::optional<LeftButtonChange> LeftButtonChangeOf(const SDL_Event& /*event*/,
+                                                   SDL_Window* /*window*/) {
   return std::nullopt;
 }
 

@@ -52,15 +52,20 @@ class WindowDrag {
   // Every SDL event of the program, in order: the window's left-button press
   // on a drag point, the pointer's motion and the release drive the
   // program's own move. A drag is over once the button is up, however its
-  // release went astray: the window minimized or hidden, or the focus gone,
-  // meanwhile (a grab elsewhere), or a later left press shows it; then no
-  // later click moves the window. Other buttons pressed and released on the
+  // release went astray: the window minimized or hidden meanwhile, or a
+  // later left press shows it (the release went to a grab elsewhere); then
+  // no later click moves the window. Other buttons pressed and released on the
   // way neither stop nor shorten a drag. Changes nothing where the move is
   // the system's.
   void Handle(const SDL_Event& event);
 
  private:
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
+  // SDL's event watch: notes where the window system says the left button
+  // came up, and that it went down, as SDL adds those events.
+  static int WatchLeftButton(void* data, SDL_Event* event);
+  // Adds a press of the left button at `in_window` to SDL's events.
+  void PassOnPress(ScreenPoint in_window) const;
   // Whether (x, y) is a drag point; false where the owner throws, since
   // nothing may unwind through SDL's C code.
   bool IsDragPoint(int x, int y) const;
@@ -77,8 +82,11 @@ class WindowDrag {
   WindowMove move_;
   DragGesture gesture_;
   // Where the window system last said the left button came up on the
-  // screen, until SDL's own event of that release comes.
+  // screen, until SDL's own event of that release is handled.
   std::optional<ScreenPoint> release_on_screen_;
+  // Whether the window system has told of a left press whose SDL event is
+  // still to be handled.
+  bool left_press_coming_ = false;
 };
 
 }  // namespace velmoran
