@@ -44,6 +44,13 @@ bool StartWith(const char* driver) {
   return false;
 }
 
+// The window system's own name for the driver SDL calls `driver`.
+const char* WindowSystemOf(const char* driver) {
+  if (SDL_strcmp(driver, "wayland") == 0) return "Wayland";
+  if (SDL_strcmp(driver, "x11") == 0) return "X11";
+  return driver;
+}
+
 // Starts SDL with the first of `drivers` that starts. A fallback says once
 // on stderr why the one before could not be used; when none starts, there
 // is no display.
@@ -52,11 +59,15 @@ void StartWithFirstThatWorks(const std::vector<const char*>& drivers) {
   for (const char* driver : drivers) {
     if (StartWith(driver)) {
       if (!refused.empty()) {
-        std::fprintf(stderr, "%s; using %s instead\n", refused.c_str(), driver);
+        std::fprintf(stderr, "%s; using %s instead\n", refused.c_str(), WindowSystemOf(driver));
       }
       return;
     }
-    refused = std::string("The ") + driver + " display cannot be used (" + SDL_GetError() + ")";
+    // SDL 2.26's Wayland driver says nothing when no compositor answers.
+    const std::string error = SDL_GetError();
+    refused = std::string("The ") + WindowSystemOf(driver) + " display (" +
+              DisplayNamedFor(driver) +
+              ") cannot be used: " + (error.empty() ? "nothing answers there" : error);
   }
   throw VideoSystemUnavailable(kNoDisplay);
 }

@@ -9,6 +9,7 @@
 // (video_drivers_default.cpp).
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace velmoran {
@@ -21,5 +22,9 @@ namespace velmoran {
 // driver each, SDL's own.
 // REQUIRES: SDL_VIDEODRIVER names no driver.
 std::vector<const char*> VideoDriversToTry();
+
+// What names the display that `driver` looks for, for a message
+// ("WAYLAND_DISPLAY=wayland-1"); empty where nothing does.
+std::string DisplayNamedFor(const char* driver);
 
 }  // namespace velmoran

@@ -8,4 +8,8 @@ std::vector<const char*> VideoDriversToTry() {
   return {};
 }
 
+std::string DisplayNamedFor(const char* /*driver*/) {
+  return {};
+}
+
 }  // namespace velmoran

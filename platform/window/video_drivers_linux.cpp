@@ -38,4 +38,14 @@ std::vector<const char*> VideoDriversToTry() {
   return {};
 }
 
+std::string DisplayNamedFor(const char* driver) {
+  const bool wayland = SDL_strcmp(driver, "wayland") == 0;
+  if (wayland && IsSet(SDL_getenv("WAYLAND_SOCKET"))) return "WAYLAND_SOCKET";
+  const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+  const char* value = SDL_getenv(variable);
+  // Wayland's client library takes wayland-0 when the variable is unset.
+  const char* named = IsSet(value) ? value : (wayland ? "wayland-0" : "");
+  return std::string(variable) + "=" + named;
+}
+
 }  // namespace velmoran
