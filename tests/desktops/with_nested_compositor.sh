@@ -21,15 +21,17 @@ scratch=$(mktemp -d)
 # helpers): the whole group goes at the end.
 trap 'kill -- -${compositor_pid:-0} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
-mkdir -m 700 "$scratch/run" "$scratch/home"
+mkdir -m 700 "$scratch/run" "$scratch/home" "$scratch/tmp"
 socket=wayland-velmoran
 # The output is 1240 x 1000 pixels of the host's screen at every scale:
 # some compositors take its size in pixels, others in logical units.
 width=1240
 height=1000
 # Each compositor's session, private to this run.
-session=(env -i "PATH=$PATH" "HOME=$scratch/home" "XDG_RUNTIME_DIR=$scratch/run" "LANG=C.UTF-8"
-  "DISPLAY=$DISPLAY" "XDG_CONFIG_HOME=$scratch/home/.config" "XDG_DATA_HOME=$scratch/home/.local")
+source "$(dirname "$0")/../scratch_home.sh"
+mapfile -t home < <(home_environment "$scratch/home")
+session=(env -i "PATH=$PATH" "${home[@]}" "XDG_RUNTIME_DIR=$scratch/run" "LANG=C.UTF-8"
+  "DISPLAY=$DISPLAY" "TMPDIR=$scratch/tmp")
 [ -n "${LP_NUM_THREADS:-}" ] && session+=("LP_NUM_THREADS=$LP_NUM_THREADS")
 
 case "$compositor" in
@@ -78,17 +80,21 @@ esac
 
 as_user=()
 if [ "$(id -u)" -eq 0 ] && [ "$compositor" = sway ]; then
-  chown nobody:nogroup "$scratch/run" "$scratch/home"
+  chown nobody:nogroup "$scratch/run" "$scratch/home" "$scratch/tmp"
+  # The run's scratch folder (tests/in_scratch.sh), root's own, lets nobody
+  # pass through to this one.
+  chmod o+x "$(dirname "$scratch")"
+  [ -n "${VELMORAN_SCRATCH:-}" ] && chmod o+x "$VELMORAN_SCRATCH"
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 setsid "${as_user[@]}" "${session[@]}" "${command[@]}" >"$scratch/compositor.log" 2>&1 &
 compositor_pid=$!
-# Ready once its Wayland socket is there (sway names its own).
-for _ in $(seq 400); do
+# Ready once its Wayland socket is there (sway names its own), however long
+# a loaded machine makes that take, unless the compositor ends first.
+while kill -0 "$compositor_pid" 2>/dev/null; do
   found=$(find "$scratch/run" -maxdepth 1 -name "${socket:-wayland-*}" ! -name '*.lock' -type s \
     -print -quit)
   [ -n "$found" ] && break
-  kill -0 "$compositor_pid" 2>/dev/null || break
   sleep 0.05
 done
 if [ -z "${found:-}" ]; then
