@@ -45,7 +45,9 @@ int WindowDrag::WatchLeftButton(void* data, SDL_Event* event) {
   const std::optional<LeftButtonChange> change = LeftButtonChangeOf(*event, self->window_);
   if (!change) return 1;
   if (!change->pressed) {
-    self->release_on_screen_ = change->on_screen;
+    // In order: SDL may read a later click's release before the program
+    // has handled this one's.
+    self->releases_on_screen_.push_back(change->on_screen);
     return 1;
   }
   self->left_press_coming_ = true;
@@ -124,14 +126,14 @@ void WindowDrag::OnRelease(const SDL_MouseButtonEvent& release) {
   // never come. The window system's own event says where on the screen;
   // without it, the place in the window from where the window is now.
   ScreenPoint point;
-  if (release_on_screen_) {
-    point = *release_on_screen_;
+  if (!releases_on_screen_.empty()) {
+    point = releases_on_screen_.front();
+    releases_on_screen_.pop_front();
   } else {
     SDL_GetWindowPosition(window_, &point.x, &point.y);
     point.x += release.x;
     point.y += release.y;
   }
-  release_on_screen_.reset();
   MoveTo(gesture_.Release(point));
 }
 

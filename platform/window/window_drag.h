@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -81,9 +82,9 @@ class WindowDrag {
   std::function<bool(int x, int y)> is_drag_point_;
   WindowMove move_;
   DragGesture gesture_;
-  // Where the window system last said the left button came up on the
-  // screen, until SDL's own event of that release is handled.
-  std::optional<ScreenPoint> release_on_screen_;
+  // Where the window system said the left button came up on the screen,
+  // oldest first, each until SDL's own event of that release is handled.
+  std::deque<ScreenPoint> releases_on_screen_;
   // Whether the window system has told of a left press whose SDL event is
   // still to be handled.
   bool left_press_coming_ = false;

@@ -165,9 +165,18 @@ class OnCompositor {
         },
         kStepLimit);
   }
-  bool WaitUntilGone() {
-    return x_.WaitFor([&] { return !FindGameWindow(x_.Grab(x_.Root())); }, kStepLimit);
+  // Waits until the window is found twice running at the same place.
+  bool WaitUntilSettled() {
+    Box before = box_;
+    bool seen = false;
+    return WaitUntilFound([&](const Box& now) {
+      const bool same = seen && now.x == before.x && now.y == before.y;
+      before = now;
+      seen = true;
+      return same;
+    });
   }
+
   XWatch& X() { return x_; }
 
  private:
@@ -266,8 +275,18 @@ TEST(Desktop, TheCompositorsCloseEndsTheGame) {
   OnCompositor on;
   SCOPED_TRACE(compositor);
   ASSERT_TRUE(on.WaitForTheBoard()) << WithoutProtocol(on.Game().Errors());
-  // The keyboard goes to the window under the pointer once it is clicked.
-  RunTool("xdotool " + on.At(200, 30) + " click 1 sleep 0.2 key " + CompositorClose(compositor));
+  // The keyboard goes to the window once it is clicked, away from the drag
+  // band (whose press starts the compositor's move) and from every object;
+  // the key follows once the game has seen the click's release, in the
+  // window where the compositor has settled it.
+  static const std::regex kRelease(R"(wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 0\))");
+  ASSERT_TRUE(on.WaitUntilSettled()) << "the window never settled";
+  RunTool("xdotool " + on.At(kMainFormWidth - 4, kMainFormHeight - 4) + " click 1");
+  ASSERT_TRUE(
+      on.X().WaitFor([&] { return std::regex_search(on.Game().Errors(), kRelease); }, kStepLimit))
+      << "the game saw no click\n"
+      << LastInput(on.Game());
+  RunTool("xdotool key " + CompositorClose(compositor));
   EXPECT_TRUE(ExitedWith(on.Game().WaitForExit(kExitLimit), 0)) << LastInput(on.Game());
   EXPECT_EQ(WithoutProtocol(on.Game().Errors()), "");
 }
