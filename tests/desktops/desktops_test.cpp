@@ -140,12 +140,10 @@ class OnCompositor {
             return false;
           }
           box_ = *box;
-          shot_ = LogicalCrop(screen, box_, scale_);
-          return ShowsTheScene(shot_);
+          return ShowsTheScene(LogicalCrop(screen, box_, scale_));
         },
         kStartLimit);
   }
-  const Image& Shot() const { return shot_; }
   // What the window shows now, in its logical pixels.
   Image ShotNow() { return LogicalCrop(x_.Grab(x_.Root()), box_, scale_); }
   // xdotool's arguments for the pointer at (x, y) of the window's logical
@@ -184,7 +182,6 @@ class OnCompositor {
   GameProcess game_;
   int scale_;
   Box box_;
-  Image shot_;
 };
 
 TEST(Desktop, TheGameTakesWaylandPlaysDragsMinimizesAndCloses) {
@@ -227,7 +224,10 @@ TEST(Desktop, TheGameTakesWaylandPlaysDragsMinimizesAndCloses) {
 
   // Play: a ball clicked bounces. The pointer goes to the window's corner
   // then, so that the compositor's cursor changes nothing round the ball.
-  const std::vector<BallSeen> balls = BallsInPicture(on.Shot());
+  // Where the compositor has settled the window: some place it once more
+  // after its first frame.
+  ASSERT_TRUE(on.WaitUntilSettled()) << "the window never settled";
+  const std::vector<BallSeen> balls = BallsInPicture(on.ShotNow());
   ASSERT_FALSE(balls.empty());
   const BallSeen& ball = balls.front();
   const Image before = on.ShotNow();
@@ -241,14 +241,16 @@ TEST(Desktop, TheGameTakesWaylandPlaysDragsMinimizesAndCloses) {
       kStepLimit))
       << "the ball does not bounce; mean change round it " << difference;
 
-  // The drag band: the compositor's own move, asked at the press.
+  // The drag band: the compositor's own move, asked at the press; the
+  // pointer travels once the game has asked it.
+  ASSERT_TRUE(on.WaitUntilSettled()) << "the window never settled";
   const Box start = on.Window();
-  RunTool("xdotool " + on.At(200, 30) +
-          " mousedown 1 sleep 0.05 mousemove_relative 40 20 sleep 0.05"
-          " mousemove_relative 60 40 sleep 0.05 mouseup 1");
-  EXPECT_TRUE(on.X().WaitFor([&] { return Says(game, ".move("); }, kStepLimit))
-      << "no move asked of the compositor\n"
-      << LastInput(game);
+  RunTool("xdotool " + on.At(200, 30) + " mousedown 1");
+  const bool asked = on.X().WaitFor([&] { return Says(game, ".move("); }, kStepLimit);
+  RunTool(
+      "xdotool mousemove_relative 40 20 sleep 0.05 mousemove_relative 60 40 sleep 0.05"
+      " mouseup 1");
+  EXPECT_TRUE(asked) << "no move asked of the compositor\n" << LastInput(game);
   Box last = start;
   EXPECT_TRUE(on.WaitUntilFound([&](const Box& now) {
     last = now;
