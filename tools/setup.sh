@@ -31,6 +31,9 @@ test_packages=(
   # Wayland: a headless compositor, its screenshots and its tree read as JSON, the
   # protocol code generator and keymaps for the tests' virtual input.
   sway grim nlohmann-json3-dev libwayland-bin libxkbcommon-dev
+  # The compositors of the common desktops, nested in an X server on their X11
+  # backend (tests/desktops), and the session bus that mutter and kwin want.
+  weston mutter kwin-wayland dbus-daemon
   desktop-file-utils appstream
   python3-fonttools
   # Windows: the mingw-w64 cross-build, its libraries' build tools, Wine, NSIS.

@@ -25,15 +25,14 @@ std::optional<ScreenPoint> DragGesture::Motion(ScreenPoint pointer, bool held) {
 }
 
 std::optional<ScreenPoint> DragGesture::Release(ScreenPoint pointer) {
-  // A flick: past the threshold before the window followed. A drag whose
-  // last motions came after the release: they found the button up and left
-  // the window behind.
-  const bool flick = !dragging_ && PastThreshold(pointer);
-  const bool left_behind = dragging_ && !following_;
-  const bool place = pressed_ && (flick || left_behind);
-  pressed_ = following_ = dragging_ = false;
+  const bool place = pressed_ && (dragging_ || PastThreshold(pointer));
+  Forget();
   if (!place) return std::nullopt;
   return Place(pointer);
+}
+
+void DragGesture::Forget() {
+  pressed_ = following_ = dragging_ = false;
 }
 
 bool DragGesture::PastThreshold(ScreenPoint pointer) const {

@@ -30,11 +30,15 @@ class DragGesture {
   // stays where it is until the next press.
   std::optional<ScreenPoint> Motion(ScreenPoint pointer, bool held);
   // The button came up with the pointer at `pointer`: the gesture ends.
-  // Returns where the window belongs when it has not followed the pointer
-  // there: a quick flick past the threshold before any motion was seen, or
-  // a drag whose last motions were seen only after the release. A window
-  // that followed to the end stays where the last motion put it.
+  // Returns where the window belongs once the gesture is a drag (or the
+  // pointer is past the threshold now, a quick flick): at the press point
+  // plus the pointer's whole travel, however many motions were seen on the
+  // way, and whether or not the window followed them.
   std::optional<ScreenPoint> Release(ScreenPoint pointer);
+  // The release was lost (the window was minimized or hidden meanwhile, or
+  // a later press shows the button came up unseen): the
+  // gesture ends where the window is, and nothing that follows moves it.
+  void Forget();
 
  private:
   bool PastThreshold(ScreenPoint pointer) const;

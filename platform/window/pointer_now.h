@@ -26,4 +26,19 @@ PointerNow QueryPointer(SDL_Window* window);
 // (pointer_now_web.cpp).
 std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* window);
 
+// The left button's press or release that the window system's own event
+// carries (an SDL_SYSWMEVENT, which SDL sends once asked with
+// SDL_EventState), with the pointer's place on the screen at that moment,
+// whether or not the window has moved since, and in `window` when the event
+// is that window's. Nothing for any other event, and where the window
+// system's events are not read (Wayland, Windows, the web). SDL's message
+// goes with the event's place in SDL's queue: read it in an event watch, as
+// the event is added.
+struct LeftButtonChange {
+  bool pressed = false;
+  ScreenPoint on_screen;
+  std::optional<ScreenPoint> in_window;
+};
+std::optional<LeftButtonChange> LeftButtonChangeOf(const SDL_Event& event, SDL_Window* window);
+
 }  // namespace velmoran

@@ -3,6 +3,9 @@
 // up to date by the input extension's raw events, which a pointer grab can
 // hold back, so it may still show a button that is up. Wayland tells a
 // program nothing of the pointer outside its events: SDL's answer stands.
+// A press's or release's own X event carries the pointer's place on the
+// screen; SDL's event carries it in the window, and the window may have
+// moved since the server made the event.
 #include <SDL_syswm.h>
 
 #include "platform/window/pointer_now.h"
@@ -30,6 +33,29 @@ std::optional<PointerNow> AskWindowSystemForPointer(SDL_Window* window) {
   now.left_held = (mask & Button1Mask) != 0;
   return now;
 #else
+  (void)window;
+  return std::nullopt;
+#endif
+}
+
+std::optional<LeftButtonChange> LeftButtonChangeOf(const SDL_Event& event, SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr) return std::nullopt;
+  const SDL_SysWMmsg& message = *event.syswm.msg;
+  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const XButtonEvent& button = message.msg.x11.event.xbutton;
+  const bool press = button.type == ButtonPress;
+  if ((!press && button.type != ButtonRelease) || button.button != Button1) return std::nullopt;
+  LeftButtonChange change{press, {button.x_root, button.y_root}, std::nullopt};
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+      info.info.x11.window == button.window) {
+    change.in_window = ScreenPoint{button.x, button.y};
+  }
+  return change;
+#else
+  (void)event;
   (void)window;
   return std::nullopt;
 #endif

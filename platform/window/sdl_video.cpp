@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/window/hang_up.h"
 #include "platform/window/helper_processes.h"
@@ -28,6 +30,55 @@ bool DriverAsked() {
   return asked != nullptr && *asked != '\0';
 }
 
+constexpr char kNoDisplay[] =
+    "Cannot start the video system: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY "
+    "name none that answers)";
+
+// Starts SDL with `driver` alone: the hint goes above an SDL_VIDEODRIVER
+// that is set but empty, which names no driver and would otherwise hide it.
+// On failure SDL is left as it was, with SDL_GetError() set.
+bool StartWith(const char* driver) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  SDL_Quit();
+  return false;
+}
+
+// The window system's own name for the driver SDL calls `driver`.
+const char* WindowSystemOf(const char* driver) {
+  if (SDL_strcmp(driver, "wayland") == 0) return "Wayland";
+  if (SDL_strcmp(driver, "x11") == 0) return "X11";
+  return driver;
+}
+
+// Starts SDL with the first of `drivers` that starts. A fallback says once
+// on stderr why the one before could not be used; when none starts, there
+// is no display.
+void StartWithFirstThatWorks(const std::vector<const char*>& drivers) {
+  std::string refused;
+  for (const char* driver : drivers) {
+    if (StartWith(driver)) {
+      if (!refused.empty()) {
+        std::fprintf(stderr, "%s; using %s instead\n", refused.c_str(), WindowSystemOf(driver));
+      }
+      return;
+    }
+    // SDL 2.26's Wayland driver says nothing when no compositor answers.
+    const std::string error = SDL_GetError();
+    refused = std::string("The ") + WindowSystemOf(driver) + " display (" +
+              DisplayNamedFor(driver) +
+              ") cannot be used: " + (error.empty() ? "nothing answers there" : error);
+  }
+  throw VideoSystemUnavailable(kNoDisplay);
+}
+
+// SDL's own choice of driver, or the one SDL_VIDEODRIVER names.
+void StartWithSdlsChoice() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw VideoSystemUnavailable(std::string("Cannot start the video system: ") + SDL_GetError());
+  }
+}
+
 }  // namespace
 
 bool VideoDriverIs(const char* name) {
@@ -45,14 +96,17 @@ SdlVideo::SdlVideo() {
   // Window sizes in the layout's logical pixels, drawn at the monitor's full
   // resolution: a hint that only SDL's Windows driver reads.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+  // Every window of the game is borderless: on Wayland it asks for no
+  // decorations at all, so that no decoration library (and no plugin of
+  // one, which may be missing and say so) takes part. A user's
+  // SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR still decides.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   const bool asked = DriverAsked();
-  const bool narrowed = !asked && LeaveOutVideoDriversWithoutADisplay();
-  static constexpr char kNoDisplay[] =
-      "Cannot start the video system: no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY "
-      "name none that answers)";
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    if (narrowed) throw VideoSystemUnavailable(kNoDisplay);
-    throw VideoSystemUnavailable(std::string("Cannot start the video system: ") + SDL_GetError());
+  const std::vector<const char*> drivers = asked ? std::vector<const char*>() : VideoDriversToTry();
+  if (drivers.empty()) {
+    StartWithSdlsChoice();
+  } else {
+    StartWithFirstThatWorks(drivers);
   }
   QuitOnHangUp();
   if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !asked) {

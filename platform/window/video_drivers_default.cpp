@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Where SDL has one video driver (Windows, the web), there is nothing to
-// narrow.
+// Where SDL has one video driver (Windows, the web), its own choice stands.
 #include "platform/window/video_drivers.h"
 
 namespace velmoran {
 
-bool LeaveOutVideoDriversWithoutADisplay() {
-  return false;
+std::vector<const char*> VideoDriversToTry() {
+  return {};
+}
+
+std::string DisplayNamedFor(const char* /*driver*/) {
+  return {};
 }
 
 }  // namespace velmoran

@@ -2,7 +2,8 @@
 // Linux: Wayland's client library finds the compositor through
 // WAYLAND_SOCKET, an absolute WAYLAND_DISPLAY, or WAYLAND_DISPLAY (by
 // default wayland-0) in XDG_RUNTIME_DIR; with none of them it cannot connect
-// and says so on stderr. X11 alone is left to SDL then.
+// and says so on stderr. GNOME, Plasma and sway set both DISPLAY and
+// WAYLAND_DISPLAY: the native one goes first.
 #include <SDL.h>
 
 #include "platform/window/video_drivers.h"
@@ -10,24 +11,41 @@
 namespace velmoran {
 namespace {
 
+bool IsSet(const char* value) {
+  return value != nullptr && *value != '\0';
+}
+
 bool IsAbsolute(const char* path) {
   return path != nullptr && path[0] == '/';
 }
 
+bool IsWaylandSession() {
+  const char* session = SDL_getenv("XDG_SESSION_TYPE");
+  return IsSet(SDL_getenv("WAYLAND_DISPLAY")) || IsSet(SDL_getenv("WAYLAND_SOCKET")) ||
+         (session != nullptr && SDL_strcmp(session, "wayland") == 0);
+}
+
 bool WaylandCanConnect() {
-  const char* socket = SDL_getenv("WAYLAND_SOCKET");
-  return (socket != nullptr && *socket != '\0') || IsAbsolute(SDL_getenv("WAYLAND_DISPLAY")) ||
+  return IsSet(SDL_getenv("WAYLAND_SOCKET")) || IsAbsolute(SDL_getenv("WAYLAND_DISPLAY")) ||
          IsAbsolute(SDL_getenv("XDG_RUNTIME_DIR"));
 }
 
 }  // namespace
 
-bool LeaveOutVideoDriversWithoutADisplay() {
-  if (WaylandCanConnect()) return false;
-  // Above an SDL_VIDEODRIVER that is set but empty, which names no driver
-  // and would otherwise hide the hint.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-  return true;
+std::vector<const char*> VideoDriversToTry() {
+  if (!WaylandCanConnect()) return {"x11"};
+  if (IsWaylandSession()) return {"wayland", "x11"};
+  return {};
+}
+
+std::string DisplayNamedFor(const char* driver) {
+  const bool wayland = SDL_strcmp(driver, "wayland") == 0;
+  if (wayland && IsSet(SDL_getenv("WAYLAND_SOCKET"))) return "WAYLAND_SOCKET";
+  const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+  const char* value = SDL_getenv(variable);
+  // Wayland's client library takes wayland-0 when the variable is unset.
+  const char* named = IsSet(value) ? value : (wayland ? "wayland-0" : "");
+  return std::string(variable) + "=" + named;
 }
 
 }  // namespace velmoran

@@ -20,12 +20,56 @@ WindowDrag::WindowDrag(SDL_Window* window, std::function<bool(int x, int y)> is_
       move_(WindowMoveFor(SDL_GetCurrentVideoDriver())) {
   // A driver without hit tests (a dummy or offscreen one) refuses; the
   // window then simply stays where the window manager puts it.
-  if (move_ == WindowMove::kSystemAtPress)
+  if (move_ == WindowMove::kSystemAtPress) {
     SDL_SetWindowHitTest(window_, &WindowDrag::HitTest, this);
+  } else {
+    // The window system's own events, for where a release was on the screen.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(&WindowDrag::WatchLeftButton, this);
+  }
 }
 
 WindowDrag::~WindowDrag() {
-  if (move_ == WindowMove::kSystemAtPress) SDL_SetWindowHitTest(window_, nullptr, nullptr);
+  if (move_ == WindowMove::kSystemAtPress) {
+    SDL_SetWindowHitTest(window_, nullptr, nullptr);
+  } else {
+    SDL_DelEventWatch(&WindowDrag::WatchLeftButton, this);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+  }
+}
+
+int WindowDrag::WatchLeftButton(void* data, SDL_Event* event) {
+  // SDL adds the window system's event before its own of the same change,
+  // and reads all that is pending before the program handles any of it.
+  auto* self = static_cast<WindowDrag*>(data);
+  const std::optional<LeftButtonChange> change = LeftButtonChangeOf(*event, self->window_);
+  if (!change) return 1;
+  if (!change->pressed) {
+    // In order: SDL may read a later click's release before the program
+    // has handled this one's.
+    self->releases_on_screen_.push_back(change->on_screen);
+    return 1;
+  }
+  self->left_press_coming_ = true;
+  // SDL passes on no press of a button that it still counts as held: after
+  // a lost release, the next press would never reach the program.
+  if (change->in_window && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
+    self->PassOnPress(*change->in_window);
+  }
+  return 1;
+}
+
+void WindowDrag::PassOnPress(ScreenPoint in_window) const {
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.timestamp = SDL_GetTicks();
+  press.button.windowID = SDL_GetWindowID(window_);
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.state = SDL_PRESSED;
+  press.button.clicks = 1;
+  press.button.x = in_window.x;
+  press.button.y = in_window.y;
+  SDL_PushEvent(&press);
 }
 
 void WindowDrag::Handle(const SDL_Event& event) {
@@ -39,6 +83,9 @@ void WindowDrag::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONUP:
       OnRelease(event.button);
+      break;
+    case SDL_WINDOWEVENT:
+      OnWindowEvent(event.window);
       break;
     default:
       break;
@@ -59,8 +106,12 @@ bool WindowDrag::IsDragPoint(int x, int y) const {
 }
 
 void WindowDrag::OnPress(const SDL_MouseButtonEvent& press) {
-  if (press.button != SDL_BUTTON_LEFT || press.windowID != SDL_GetWindowID(window_)) return;
-  if (!IsDragPoint(press.x, press.y)) return;
+  if (press.button != SDL_BUTTON_LEFT) return;
+  left_press_coming_ = false;
+  // A new press of the left button: the last one's release came, seen or
+  // not.
+  gesture_.Forget();
+  if (press.windowID != SDL_GetWindowID(window_) || !IsDragPoint(press.x, press.y)) return;
   ScreenPoint window;
   SDL_GetWindowPosition(window_, &window.x, &window.y);
   gesture_.Press({window.x + press.x, window.y + press.y}, window);
@@ -68,13 +119,40 @@ void WindowDrag::OnPress(const SDL_MouseButtonEvent& press) {
 
 void WindowDrag::OnRelease(const SDL_MouseButtonEvent& release) {
   if (release.button != SDL_BUTTON_LEFT) return;
-  // Where the release happened, not where the pointer has gone since.
-  ScreenPoint window;
-  SDL_GetWindowPosition(window_, &window.x, &window.y);
-  MoveTo(gesture_.Release({window.x + release.x, window.y + release.y}));
+  // Where the release happened, not where the pointer has gone since. SDL's
+  // release carries the place of the last motion it passed on, in the
+  // window, and it passes on no motion that leaves the pointer where it was
+  // in the window: once the window has followed one motion, the next may
+  // never come. The window system's own event says where on the screen;
+  // without it, the place in the window from where the window is now.
+  ScreenPoint point;
+  if (!releases_on_screen_.empty()) {
+    point = releases_on_screen_.front();
+    releases_on_screen_.pop_front();
+  } else {
+    SDL_GetWindowPosition(window_, &point.x, &point.y);
+    point.x += release.x;
+    point.y += release.y;
+  }
+  MoveTo(gesture_.Release(point));
+}
+
+void WindowDrag::OnWindowEvent(const SDL_WindowEvent& change) {
+  if (change.windowID != SDL_GetWindowID(window_)) return;
+  switch (change.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      gesture_.Forget();
+      break;
+    default:
+      break;
+  }
 }
 
 void WindowDrag::FollowPointer() {
+  // A motion from before a press still to be handled: the button held now
+  // is that press's, whatever became of the last one's release.
+  if (left_press_coming_) return;
   // The button state from the window system, not from the events: a move
   // never goes on past a release that was lost on its way.
   const PointerNow pointer = QueryPointer(window_);

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -51,16 +52,27 @@ class WindowDrag {
 
   // Every SDL event of the program, in order: the window's left-button press
   // on a drag point, the pointer's motion and the release drive the
-  // program's own move. Changes nothing where the move is the system's.
+  // program's own move. A drag is over once the button is up, however its
+  // release went astray: the window minimized or hidden meanwhile, or a
+  // later left press shows it (the release went to a grab elsewhere); then
+  // no later click moves the window. Other buttons pressed and released on the
+  // way neither stop nor shorten a drag. Changes nothing where the move is
+  // the system's.
   void Handle(const SDL_Event& event);
 
  private:
   static SDL_HitTestResult HitTest(SDL_Window* window, const SDL_Point* point, void* data);
+  // SDL's event watch: notes where the window system says the left button
+  // came up, and that it went down, as SDL adds those events.
+  static int WatchLeftButton(void* data, SDL_Event* event);
+  // Adds a press of the left button at `in_window` to SDL's events.
+  void PassOnPress(ScreenPoint in_window) const;
   // Whether (x, y) is a drag point; false where the owner throws, since
   // nothing may unwind through SDL's C code.
   bool IsDragPoint(int x, int y) const;
   void OnPress(const SDL_MouseButtonEvent& press);
   void OnRelease(const SDL_MouseButtonEvent& release);
+  void OnWindowEvent(const SDL_WindowEvent& change);
   // Moves the window where the gesture puts it for the pointer as it is now.
   void FollowPointer();
   // Puts the window's top-left corner at `place`, when there is one.
@@ -70,6 +82,12 @@ class WindowDrag {
   std::function<bool(int x, int y)> is_drag_point_;
   WindowMove move_;
   DragGesture gesture_;
+  // Where the window system said the left button came up on the screen,
+  // oldest first, each until SDL's own event of that release is handled.
+  std::deque<ScreenPoint> releases_on_screen_;
+  // Whether the window system has told of a left press whose SDL event is
+  // still to be handled.
+  bool left_press_coming_ = false;
 };
 
 }  // namespace velmoran

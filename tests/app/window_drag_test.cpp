@@ -35,7 +35,7 @@ TEST(WindowMove, TheSystemMovesOnWaylandAndWindowsTheProgramOnX11) {
 // One step of a gesture: a press, a motion with the button as the window
 // system reports it, or a release event.
 struct Step {
-  enum Kind { kPress, kMotion, kRelease } kind;
+  enum Kind { kPress, kMotion, kRelease, kLost } kind;
   ScreenPoint pointer;
   bool held;
 };
@@ -54,6 +54,10 @@ Step Up(int dx, int dy) {
 }
 Step Release(int dx = 0, int dy = 0) {
   return {Step::kRelease, {kPress.x + dx, kPress.y + dy}, false};
+}
+// The release went unseen: the window was minimized, say.
+Step Lost() {
+  return {Step::kLost, kPress, false};
 }
 
 // Where the window is after the steps, starting at kWindow.
@@ -74,6 +78,9 @@ ScreenPoint WindowAfter(const std::vector<Step>& steps) {
         if (const std::optional<ScreenPoint> place = gesture.Release(step.pointer)) {
           window = *place;
         }
+        break;
+      case Step::kLost:
+        gesture.Forget();
         break;
     }
   }
@@ -112,8 +119,20 @@ TEST(DragGesture, OnlyADragPastTheThresholdMovesTheWindowAndAReleaseEndsIt) {
       {"a release found, then its event",
        {Press(), Held(40, 0), Up(90, 90), Release(90, 90)},
        {kWindow.x + 90, kWindow.y + 90}},
-      {"a drag that followed to the end",
+      // The release says where the pointer ended, whatever motions came
+      // before it: SDL passes on no motion that leaves the pointer where it
+      // was in the window, and a window that followed has moved under it.
+      {"a drag released past its last motion",
        {Press(), Held(40, 0), Release(45, 0)},
+       {kWindow.x + 45, kWindow.y}},
+      {"two motions, the second one unseen",
+       {Press(), Held(60, 30), Release(120, 60)},
+       {kWindow.x + 120, kWindow.y + 60}},
+      {"a drag released back at its press point",
+       {Press(), Held(-50, -50), Release(0, 0)},
+       kWindow},
+      {"a lost release, then the button held for something else",
+       {Press(), Held(40, 0), Lost(), Held(200, 100), Release(200, 100)},
        {kWindow.x + 40, kWindow.y}},
       {"a click found released, then its event", {Press(), Up(90, 0), Release(0, 0)}, kWindow},
       {"a second press starts afresh",

@@ -124,6 +124,47 @@ TEST(Start, EveryWayOfEndingTheGameExitsWithStatusZero) {
   }
 }
 
+// A Wayland session whose compositor does not answer: the game takes X11,
+// saying once why, unless SDL_VIDEODRIVER chose X11 already.
+TEST(Start, WaylandThatDoesNotAnswerFallsBackToX11WithOneLine) {
+  const std::string nowhere = "/nonexistent/velmoran-no-compositor";
+  const struct {
+    const char* name;
+    std::map<std::string, std::string> environment;
+    int lines;  // on stderr
+  } cases[] = {
+      // The test run names X11 for every game; an empty SDL_VIDEODRIVER
+      // names none.
+      {"WAYLAND_DISPLAY naming no compositor",
+       {{"WAYLAND_DISPLAY", nowhere}, {"SDL_VIDEODRIVER", ""}},
+       1},
+      {"a Wayland session without WAYLAND_DISPLAY",
+       {{"WAYLAND_DISPLAY", ""},
+        {"XDG_SESSION_TYPE", "wayland"},
+        {"XDG_RUNTIME_DIR", nowhere},
+        {"SDL_VIDEODRIVER", ""}},
+       1},
+      {"X11 chosen", {{"WAYLAND_DISPLAY", nowhere}, {"SDL_VIDEODRIVER", "x11"}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    XWatch x;
+    GameProcess game(kBinary, c.environment);
+    Window main = 0;
+    ASSERT_TRUE(x.WaitFor([&] { return (main = x.MappedNamed("Velmoran")) != 0; }, kStartLimit))
+        << game.Errors();
+    ASSERT_TRUE(x.WaitFor([&] { return ShowsTheScene(x.Grab(main)); }, kStepLimit));
+    game.Signal(SIGTERM);
+    EXPECT_TRUE(ExitedWith(game.WaitForExit(kExitLimit), 0));
+    const std::string errors = game.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.lines) << errors;
+    if (c.lines > 0) {
+      EXPECT_NE(errors.find("The Wayland display"), std::string::npos) << errors;
+      EXPECT_NE(errors.find("using X11 instead"), std::string::npos) << errors;
+    }
+  }
+}
+
 TEST(Start, FailuresAreReportedAndEndWithAnotherStatus) {
   const struct {
     const char* name;

@@ -55,6 +55,8 @@ class XWatch {
   Window MappedNamed(const std::string& name) const;
   const std::vector<MapChange>& Timeline() const { return timeline_; }
 
+  // The screen's root window: Grab(Root()) is the whole screen.
+  Window Root() const { return DefaultRootWindow(display_); }
   // The window's size and its position on the screen.
   struct Geometry {
     int x, y, width, height;
