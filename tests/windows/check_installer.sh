@@ -240,10 +240,11 @@ start_game() {
 }
 
 # The window system's close, as taskkill posts it, judged by the game's end.
-# Under load Wine at times cannot start taskkill at all (it fails without a
-# word, with status 1, as wine_ask says): a close that never reached the game
-# says nothing of the game, so it is posted again while the game runs. A
-# close that reaches a game already closing does nothing more.
+# taskkill ends with status 1 before it posts anything when it cannot list
+# the processes, and under load Wine at times cannot start it at all (as
+# wine_ask says): such a close never reached the game and says nothing of
+# it, so it is posted again while the game runs. A close that reaches a game
+# already closing does nothing more.
 close_game() {
   local tries
   for ((tries = 0; tries < limit / 50; tries++)); do
