@@ -16,20 +16,39 @@ import player
 BINARY = None
 
 
+class GameScreen:
+    """The game's window, as long as its process runs: a game that has ended
+    is said so, with its status, at the next picture or click, rather than
+    seen as a window that import waits a minute for."""
+
+    def __init__(self, process, window):
+        self.process, self.window = process, window
+
+    def running(self):
+        if self.process.poll() is not None:
+            raise AssertionError("the game ended with status %s" % self.process.returncode)
+
+    def shot(self):
+        self.running()
+        return self.window.shot()
+
+    def click(self, point):
+        self.running()
+        self.window.click(point)
+
+
 class Game:
     """The game's process, and a player at its window."""
 
     def __init__(self):
         self.process = subprocess.Popen([BINARY])
-        self.window = player.Window.find("Velmoran")
+        self.window = GameScreen(self.process, player.Window.find("Velmoran"))
         self.player = player.Player(self.window)
         self.wait_until_painted()
 
     def wait_until_painted(self, timeout=20.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.process.poll() is not None:
-                raise AssertionError("the game ended early with %s" % self.process.returncode)
             try:
                 if player.read_board(self.window.shot()):
                     return

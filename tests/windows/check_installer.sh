@@ -239,8 +239,22 @@ start_game() {
   fail "the game shows no main window of its own alone"
 }
 
+# The window system's close, as taskkill posts it, judged by the game's end.
+# taskkill ends with status 1 before it posts anything when it cannot list
+# the processes, and under load Wine at times cannot start it at all (as
+# wine_ask says): such a close never reached the game and says nothing of
+# it, so it is posted again while the game runs. A close that reaches a game
+# already closing does nothing more.
 close_game() {
-  wine taskkill /im velmoran.exe >/dev/null 2>&1
+  local tries
+  for ((tries = 0; tries < limit / 50; tries++)); do
+    wine taskkill /im velmoran.exe >"$scratch/taskkill" 2>&1 || true
+    for _ in $(seq 50); do
+      gone "$game" && break 2
+      sleep 0.1
+    done
+  done
+  gone "$game" || fail "the game still runs after taskkill's closes; the last said: $(cat "$scratch/taskkill")"
   wait "$game" || fail "the game ended with status $?"
 }
 
