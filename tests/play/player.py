@@ -125,13 +125,26 @@ def _bands(name):
     return [(n[i], n[i + 1]) for i in range(0, len(n), 2)]
 
 
-# A click names a cell only inside its click bands: uneven, narrower than
-# the cells, with gaps between them.
+def _grid_lines():
+    """Where the grid's lines cross the board, in world X and Z alike: its
+    X and Z scales, each (from, to, step, 0)."""
+    scales = _numbers_in_source("scene/main_form_layout.cpp", r"SetScales\(([^;]*)\);")
+    lines = set()
+    for start, end, step, _ in (scales[0:4], scales[8:12]):
+        lines.update(start + k * step for k in range(int((end - start) / step) + 1))
+    return sorted(lines)
+
+
+# A click names a cell only inside its click bands (uneven, narrower than
+# the cells, with gaps between them), and one on a line of the grid, drawn
+# just above the board, picks the grid: neither moves a ball.
 X_BANDS = _bands("kXBands")
 Z_BANDS = _bands("kZBands")
-# Pixels by which a click point keeps from those edges: the page's scaling
-# and the rounding to whole pixels may move a click by a pixel or so.
-EDGE_CLEARANCE = 2.0
+GRID_LINES = _grid_lines()
+# Pixels by which a click point keeps from those edges and lines: the pick
+# reads a square reaching a pixel beyond the cursor, and the page's scaling
+# and the rounding to whole pixels may move a click by most of another.
+EDGE_CLEARANCE = 3.0
 
 
 def _pixels_to_line(point, a, b):
@@ -143,18 +156,19 @@ def _pixels_to_line(point, a, b):
 
 def edge_clearance(x, z, point):
     """How far in pixels `point` on the top face of cell (x, z) shows from
-    the nearest edge of the cell's click bands."""
+    the nearest edge of the cell's click bands or line of the grid."""
     px, _, pz = point
     return min([_pixels_to_line(point, (v, TOP_FACE, pz - 1), (v, TOP_FACE, pz + 1))
-                for v in X_BANDS[x - 1]] +
+                for v in list(X_BANDS[x - 1]) + GRID_LINES] +
                [_pixels_to_line(point, (px - 1, TOP_FACE, v), (px + 1, TOP_FACE, v))
-                for v in Z_BANDS[z - 1]])
+                for v in list(Z_BANDS[z - 1]) + GRID_LINES])
 
 
 @functools.lru_cache(maxsize=None)
 def click_candidates(x, z):
     """The points of cell (x, z) that a click may take, those a few pixels
-    clear of the edges of its click bands; where none is, the clearest."""
+    clear of the edges of its click bands and the grid's lines; where none
+    is, the clearest."""
     cx, cz = X_CENTRES[x - 1], Z_CENTRES[z - 1]
     points = [(cx + dx, TOP_FACE, cz + dz) for dx in (-0.4, -0.2, 0.0, 0.2, 0.4)
               for dz in (-0.55, -0.4, -0.3, -0.15, 0.0, 0.15, 0.3)]
@@ -162,10 +176,10 @@ def click_candidates(x, z):
     return clear or [max(points, key=lambda p: edge_clearance(x, z, p))]
 
 
-def plain(shot, x, y, reach=2, tolerance=12):
+def plain(shot, x, y, reach=4, tolerance=12):
     """Whether the picture shows one plain surface round pixel (x, y), as far
-    as the pick reaches and a little beyond: no line of the grid, no edge
-    of a text or a ball."""
+    as the pick reaches and some pixels beyond (a scaled page moves the
+    click): no edge of a text or a ball."""
     centre = pixel(shot, x, y)
     return all(max(abs(a - b) for a, b in zip(pixel(shot, x + dx, y + dy), centre)) <= tolerance
                for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1))
@@ -175,9 +189,9 @@ def board_point(x, z, board, bouncing=None, shot=None):
     """The point of the free cell (x, z) that the balls hide least, and how
     clear the view of it is: balls on the cells in front can hide much of a
     far cell, and a selected ball bounces up into the view of the cells
-    behind it. Points keep clear of the edges of the cell's click bands,
-    and, where a `shot` of the board shows them, of the grid's lines and
-    the texts, which a click would pick instead of the board."""
+    behind it. Points keep clear of the edges of the cell's click bands and
+    the grid's lines, and, where a `shot` of the board shows them, of the
+    texts, which a click would pick instead of the board."""
     candidates = click_candidates(x, z)
     if shot is not None:
         candidates = [p for p in candidates if plain(shot, *project(p))] or candidates
@@ -313,7 +327,7 @@ def first_neighbour_move(board):
 def clickable_neighbour_move(board, shot):
     """The first move to a free neighbour whose target, in `shot` of the
     board, can be clicked clear of every ball (the selected one over its
-    whole bounce), line and text; when none can, the first move."""
+    whole bounce) and text; when none can, the first move."""
     return next((m for m in neighbour_moves(board)
                  if board_point(*m[1], board, bouncing=m[0], shot=shot)[1] > CLICK_CLEARANCE),
                 first_neighbour_move(board))

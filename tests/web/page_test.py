@@ -439,7 +439,10 @@ class PageTest(Hearing, unittest.TestCase):
         self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s; "
                              "the page said %s" % (source, target, describe(self.browser.shot()),
                                                    self.said()))
-        self.assertNotIn(source, jumped)
+        # A frame taken late may show the wave's first ball already growing
+        # on the cell the ball left.
+        if len(jumped) <= len(board):
+            self.assertNotIn(source, jumped)
         # The wave grows its balls one after the other, a tick per step.
         self.first_shot_where(lambda s: len(player.read_board(s)) == 6, "six balls")
         after = self.settled_board()
