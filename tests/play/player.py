@@ -10,6 +10,7 @@ Knows only what a player sees: where the cells lie in the picture (from the
 camera's stored view) and which colours the balls have."""
 
 import colorsys
+import functools
 import math
 import os
 import re
@@ -63,9 +64,10 @@ def _unit(a):
     return [v / n for v in a]
 
 
-def project(point):
-    """Pixel (x, y) in the view of a world point, for the camera at EYE
-    looking at the board's centre with a 50 mm lens on a 582 x 431 view."""
+def view_point(point):
+    """Where in the view, in pixels and not rounded, a world point shows, for
+    the camera at EYE looking at the board's centre with a 50 mm lens on a
+    582 x 431 view."""
     eye = EYE
     forward = _unit(_sub((0.0, 0.0, 0.0), eye))
     side = _unit(_cross(forward, (0.0, 1.0, 0.0)))
@@ -76,7 +78,13 @@ def project(point):
     near = 50.0 * 2 * 96 / (25.4 * m)
     ndc_x = (near * xe / ze) / (WIDTH / (2 * m))
     ndc_y = (near * ye / ze) / (HEIGHT / (2 * m))
-    return (round((ndc_x + 1) / 2 * WIDTH), round((1 - ndc_y) / 2 * HEIGHT))
+    return ((ndc_x + 1) / 2 * WIDTH, (1 - ndc_y) / 2 * HEIGHT)
+
+
+def project(point):
+    """The pixel (x, y) in the view of a world point."""
+    x, y = view_point(point)
+    return (round(x), round(y))
 
 
 def ball_pixel(x, z):
@@ -112,14 +120,81 @@ def clearance(point, board, bouncing=None):
     return nearest
 
 
-def board_point(x, z, board, bouncing=None):
+def _bands(name):
+    n = _numbers_in_source("scene/board_geometry.h", r"\b%s = \{\{([^;]*)\}\};" % name)
+    return [(n[i], n[i + 1]) for i in range(0, len(n), 2)]
+
+
+def _grid_lines():
+    """Where the grid's lines cross the board, in world X and Z alike: its
+    X and Z scales, each (from, to, step, 0)."""
+    scales = _numbers_in_source("scene/main_form_layout.cpp", r"SetScales\(([^;]*)\);")
+    lines = set()
+    for start, end, step, _ in (scales[0:4], scales[8:12]):
+        lines.update(start + k * step for k in range(int((end - start) / step) + 1))
+    return sorted(lines)
+
+
+# A click names a cell only inside its click bands (uneven, narrower than
+# the cells, with gaps between them), and one on a line of the grid, drawn
+# just above the board, picks the grid: neither moves a ball.
+X_BANDS = _bands("kXBands")
+Z_BANDS = _bands("kZBands")
+GRID_LINES = _grid_lines()
+# Pixels by which a click point keeps from those edges and lines: the pick
+# reads a square reaching a pixel beyond the cursor, and the page's scaling
+# and the rounding to whole pixels may move a click by most of another.
+EDGE_CLEARANCE = 3.0
+
+
+def _pixels_to_line(point, a, b):
+    """How far apart in the view `point` and the line through the world
+    points a and b show."""
+    (px, py), (ax, ay), (bx, by) = view_point(point), view_point(a), view_point(b)
+    return abs((bx - ax) * (ay - py) - (ax - px) * (by - ay)) / math.hypot(bx - ax, by - ay)
+
+
+def edge_clearance(x, z, point):
+    """How far in pixels `point` on the top face of cell (x, z) shows from
+    the nearest edge of the cell's click bands or line of the grid."""
+    px, _, pz = point
+    return min([_pixels_to_line(point, (v, TOP_FACE, pz - 1), (v, TOP_FACE, pz + 1))
+                for v in list(X_BANDS[x - 1]) + GRID_LINES] +
+               [_pixels_to_line(point, (px - 1, TOP_FACE, v), (px + 1, TOP_FACE, v))
+                for v in list(Z_BANDS[z - 1]) + GRID_LINES])
+
+
+@functools.lru_cache(maxsize=None)
+def click_candidates(x, z):
+    """The points of cell (x, z) that a click may take, those a few pixels
+    clear of the edges of its click bands and the grid's lines; where none
+    is, the clearest."""
+    cx, cz = X_CENTRES[x - 1], Z_CENTRES[z - 1]
+    points = [(cx + dx, TOP_FACE, cz + dz) for dx in (-0.4, -0.2, 0.0, 0.2, 0.4)
+              for dz in (-0.55, -0.4, -0.3, -0.15, 0.0, 0.15, 0.3)]
+    clear = [p for p in points if edge_clearance(x, z, p) >= EDGE_CLEARANCE]
+    return clear or [max(points, key=lambda p: edge_clearance(x, z, p))]
+
+
+def plain(shot, x, y, reach=4, tolerance=12):
+    """Whether the picture shows one plain surface round pixel (x, y), as far
+    as the pick reaches and some pixels beyond (a scaled page moves the
+    click): no edge of a text or a ball."""
+    centre = pixel(shot, x, y)
+    return all(max(abs(a - b) for a, b in zip(pixel(shot, x + dx, y + dy), centre)) <= tolerance
+               for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1))
+
+
+def board_point(x, z, board, bouncing=None, shot=None):
     """The point of the free cell (x, z) that the balls hide least, and how
     clear the view of it is: balls on the cells in front can hide much of a
     far cell, and a selected ball bounces up into the view of the cells
-    behind it. Points keep well inside the cell."""
-    cx, cz = X_CENTRES[x - 1], Z_CENTRES[z - 1]
-    candidates = [(cx + dx, TOP_FACE, cz + dz) for dx in (-0.4, 0.0, 0.4)
-                  for dz in (-0.55, -0.3, 0.0, 0.3)]
+    behind it. Points keep clear of the edges of the cell's click bands and
+    the grid's lines, and, where a `shot` of the board shows them, of the
+    texts, which a click would pick instead of the board."""
+    candidates = click_candidates(x, z)
+    if shot is not None:
+        candidates = [p for p in candidates if plain(shot, *project(p))] or candidates
     return max(((p, clearance(p, board, bouncing)) for p in candidates), key=lambda pc: pc[1])
 
 
@@ -139,8 +214,8 @@ def hidden_by_bounce(board, bouncing):
     return hidden
 
 
-def board_pixel(x, z, board, bouncing=None):
-    return project(board_point(x, z, board, bouncing)[0])
+def board_pixel(x, z, board, bouncing=None, shot=None):
+    return project(board_point(x, z, board, bouncing, shot)[0])
 
 
 def run(*args, check=True):
@@ -238,10 +313,24 @@ def reachable(board, source):
     return seen
 
 
+def neighbour_moves(board):
+    """Every ball with a free cell beside it, and that cell, in cell order."""
+    return [(c, n) for c in sorted(board) for n in sorted(reachable(board, c))
+            if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1]
+
+
 def first_neighbour_move(board):
     """The first ball, in cell order, with a free cell beside it, and that cell."""
-    return next((c, n) for c in sorted(board) for n in sorted(reachable(board, c))
-                if abs(n[0] - c[0]) + abs(n[1] - c[1]) == 1)
+    return neighbour_moves(board)[0]
+
+
+def clickable_neighbour_move(board, shot):
+    """The first move to a free neighbour whose target, in `shot` of the
+    board, can be clicked clear of every ball (the selected one over its
+    whole bounce) and text; when none can, the first move."""
+    return next((m for m in neighbour_moves(board)
+                 if board_point(*m[1], board, bouncing=m[0], shot=shot)[1] > CLICK_CLEARANCE),
+                first_neighbour_move(board))
 
 
 # World distance by which the line of sight to a click point must pass every
@@ -316,14 +405,15 @@ class Player:
         raise AssertionError("the board never settled: changes per cell %s, last read %s"
                              % (sorted(changes.items(), key=lambda kv: -kv[1]), last))
 
-    def click_move(self, board, source, target, press=None):
+    def click_move(self, board, source, target, press=None, shot=None):
         """Selects `source` and clicks `target` (or `press`es them: taps,
         say) at the point of the cell that the balls, the selected one at
-        every height of its bounce, hide least. The clicks are taken in
-        order, so the second finds the ball selected."""
+        every height of its bounce, hide least (and, where a `shot` of the
+        board is given, clear of what it shows there). The clicks are taken
+        in order, so the second finds the ball selected."""
         press = press or self.screen.click
         press(ball_pixel(*source))
-        press(board_pixel(*target, board, bouncing=source))
+        press(board_pixel(*target, board, bouncing=source, shot=shot))
 
     def jumped(self, board, source, target, limit=10.0, pause=0.0):
         """The frame of the jump of the move `source` -> `target` on `board`:

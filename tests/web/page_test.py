@@ -405,17 +405,44 @@ class PageTest(Hearing, unittest.TestCase):
                               "the board with its balls")
         board = self.settled_board()
         self.assertEqual(len(board), 3, board)
+        # A wave takes no clicks on balls until its last ball has grown,
+        # which, on a busy machine, can be well after the board looks
+        # settled; the game says each ball once it has grown.
+        self.say_until(lambda lines: sum(line.startswith("new ") for line in lines) >= 3,
+                       "the three new balls")
         return board
+
+    def said(self):
+        """The lines of the page's live region, read from the page itself
+        (in every engine)."""
+        return self.browser.ask(evaluate="[...document.querySelectorAll('#announcements p')]"
+                                ".map(line => line.textContent)")
+
+    def say_until(self, condition, what, timeout=30.0):
+        """The lines of the page's live region once they meet `condition`."""
+        deadline = time.monotonic() + timeout
+        said = []
+        while time.monotonic() < deadline:
+            said = self.said()
+            if condition(said):
+                return said
+            time.sleep(0.05)
+        self.fail("the page never said %s; it said %s" % (what, said))
 
     def move_to_a_free_neighbour(self, board, press=None):
         """Moves a ball to a free neighbouring cell, by clicks or by `press`
         (taps, say); the board after the three new balls have grown."""
-        source, target = player.first_neighbour_move(board)
-        self.player.click_move(board, source, target, press)
+        shot = self.browser.shot()
+        source, target = player.clickable_neighbour_move(board, shot)
+        self.player.click_move(board, source, target, press, shot)
         jumped = self.player.jumped(board, source, target, limit=30.0)
-        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s"
-                             % (source, target, describe(self.browser.shot())))
-        self.assertNotIn(source, jumped)
+        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s; "
+                             "the page said %s" % (source, target, describe(self.browser.shot()),
+                                                   self.said()))
+        # A frame taken late may show the wave's first ball already growing
+        # on the cell the ball left.
+        if len(jumped) <= len(board):
+            self.assertNotIn(source, jumped)
         # The wave grows its balls one after the other, a tick per step.
         self.first_shot_where(lambda s: len(player.read_board(s)) == 6, "six balls")
         after = self.settled_board()
@@ -458,8 +485,9 @@ class PageTest(Hearing, unittest.TestCase):
                         "the cursor and the selection")
         self.press(keys[selecting:])
         jumped = self.player.jumped(board, source, target, limit=30.0)
-        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s"
-                             % (source, target, describe(self.browser.shot())))
+        self.assertIsNotNone(jumped, "the ball from %s never showed on %s; last seen: %s; "
+                             "the page said %s" % (source, target, describe(self.browser.shot()),
+                                                   self.said()))
         self.hear_until(["column %d, row %d: free" % target,
                          "%s ball moved to column %d, row %d" % ((colour,) + target)],
                         "the move")

@@ -74,10 +74,11 @@ class Page {
     return this.session.send(method, path, body);
   }
 
-  // Runs `fn(arg)` in the page; a promise it returns is awaited.
+  // Runs `fn(arg)` in the page, or, as puppeteer does with a string, the
+  // expression `fn`; a promise it returns is awaited.
   evaluate(fn, arg) {
-    return this.send('POST', '/execute/sync',
-                     {script: `return (${fn.toString()})(arguments[0]);`, args: [arg === undefined ? null : arg]});
+    const script = typeof fn === 'string' ? `return (${fn});` : `return (${fn.toString()})(arguments[0]);`;
+    return this.send('POST', '/execute/sync', {script, args: [arg === undefined ? null : arg]});
   }
 
   on() {}
