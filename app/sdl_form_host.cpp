@@ -52,6 +52,10 @@ void SdlFormHost::SetMainForm(TMainForm& form) {
   });
 }
 
+void SdlFormHost::PrepareView() {
+  if (viewer_ != nullptr) viewer_->Prepare();
+}
+
 void SdlFormHost::ShowMainWindow() {
   if (viewer_ == nullptr) return;
   const Activity drawing(kDrawing);
