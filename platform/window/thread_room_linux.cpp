@@ -5,13 +5,15 @@
 #include <pthread.h>
 #include <unistd.h>
 
-#include <vector>
-
 #include "platform/window/thread_room.h"
 
 namespace velmoran {
 
 namespace {
+
+// Beyond any renderer's thread count (Mesa's rasterizer takes 32 at most):
+// a room this large is room enough.
+constexpr int kMostTried = 64;
 
 void* WaitForTheEnd(void* read_end) {
   char byte = 0;
@@ -23,20 +25,20 @@ void* WaitForTheEnd(void* read_end) {
 }  // namespace
 
 int ThreadsThatCanStart(int wanted) {
-  int ends[2];
   if (wanted <= 0) return 0;
+  int ends[2];
   // Without a pipe nothing can be told: the threads may well start.
   if (pipe(ends) != 0) return wanted;
-  std::vector<pthread_t> started;
-  pthread_t thread;
-  while (static_cast<int>(started.size()) < wanted &&
-         pthread_create(&thread, nullptr, WaitForTheEnd, &ends[0]) == 0) {
-    started.push_back(thread);
+  pthread_t started[kMostTried];
+  const int tried = wanted < kMostTried ? wanted : kMostTried;
+  int count = 0;
+  while (count < tried && pthread_create(&started[count], nullptr, WaitForTheEnd, &ends[0]) == 0) {
+    ++count;
   }
   close(ends[1]);
-  for (const pthread_t& t : started) pthread_join(t, nullptr);
+  for (int i = 0; i < count; ++i) pthread_join(started[i], nullptr);
   close(ends[0]);
-  return static_cast<int>(started.size());
+  return count == kMostTried ? wanted : count;
 }
 
 }  // namespace velmoran

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Memory running out, at each stage of the start-up and in play: one
-// allocation of the game made to fail while that activity is under way. The
-// report says in words what could not be done, once, in a box, and the game
-// ends with status 1.
+// Memory running out, at each stage of the start-up and in play: the Nth
+// allocation of the game, or the Nth error report of the OpenGL driver, made
+// to fail while that activity is under way. The report says in words what
+// could not be done, once, in a box, and the game ends with status 1, not by
+// a signal.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -35,17 +36,35 @@ void ClickABall(XWatch& x) {
 TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
   const struct {
     const char* activity;
+    const char* nth;                    // which allocation there fails
+    const char* by;                     // "driver": the OpenGL driver runs out, not the game
     std::function<void(XWatch&)> then;  // what the test does once the game runs
   } cases[] = {
-      {"start the game", nullptr},      {"show the title picture", nullptr},
-      {"build the board", nullptr},     {"grow the first balls", nullptr},
-      {"draw the board", nullptr},      {"go on with the game", nullptr},
-      {"answer the click", ClickABall},
+      {"start the game", "1", "", nullptr},
+      {"show the title picture", "1", "", nullptr},
+      {"build the board", "1", "", nullptr},
+      {"build the board", "1000", "", nullptr},
+      {"build the board", "1", "driver", nullptr},
+      {"grow the first balls", "1", "", nullptr},
+      {"grow the first balls", "30", "", nullptr},
+      {"prepare the view", "1", "", nullptr},
+      {"prepare the view", "100", "", nullptr},
+      {"prepare the view", "1", "driver", nullptr},
+      {"draw the board", "1", "", nullptr},
+      {"draw the board", "1", "driver", nullptr},
+      // Frames after the first, in play: the symbols spin at every tick.
+      {"draw the board", "5", "driver", nullptr},
+      {"go on with the game", "1", "", nullptr},
+      {"answer the click", "1", "", ClickABall},
+      {"answer the click", "5", "", ClickABall},
+      {"answer the click", "1", "driver", ClickABall},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.activity);
+    SCOPED_TRACE(std::string(c.activity) + ", allocation " + c.nth + " " + c.by);
     XWatch x;
-    GameProcess game(kFailingBinary, {{"VELMORAN_FAIL_ALLOCATION_IN", c.activity}});
+    GameProcess game(kFailingBinary, {{"VELMORAN_FAIL_ALLOCATION_IN", c.activity},
+                                      {"VELMORAN_FAIL_ALLOCATION_NTH", c.nth},
+                                      {"VELMORAN_FAIL_ALLOCATION_BY", c.by}});
     if (c.then) c.then(x);
     const std::string reason = std::string("Not enough memory to ") + c.activity;
     // The report goes to stderr, then into a box with the program's title,
@@ -63,7 +82,7 @@ TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
     ASSERT_TRUE(reported) << game.Errors();
     x.SendClose(box);
     const int status = game.WaitForExit(kExitLimit);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+    EXPECT_TRUE(ExitedWith(status, 1)) << "wait status " << status;
     const std::string errors = game.Errors();
     EXPECT_EQ(errors.find(reason), errors.rfind(reason)) << "reported twice: " << errors;
     EXPECT_EQ(errors.find("bad_alloc"), std::string::npos) << errors;
