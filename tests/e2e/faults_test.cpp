@@ -64,6 +64,19 @@ class SilentDisplay {
   int client_ = -1;
 };
 
+// The game, connected to a display that never answers, is sent
+// `signal_number`: it ends, by the signal or with status 0.
+void SignalWhileTheDisplayNeverAnswers(int signal_number) {
+  SilentDisplay display;
+  ASSERT_TRUE(display.Listening());
+  GameProcess game(kBinary, {{"DISPLAY", display.Name()}});
+  ASSERT_TRUE(display.Accept());
+  game.Signal(signal_number);
+  const int status = game.WaitForExit(kExitLimit);
+  EXPECT_TRUE(ExitedWith(status, 0) || (WIFSIGNALED(status) && WTERMSIG(status) == signal_number))
+      << "wait status " << status;
+}
+
 TEST(Faults, EachEndsTheGameInTheRightWay) {
   // Where no display answers at all: the game fails to start.
   const std::map<std::string, std::string> no_display = {{"DISPLAY", ":31999"},
@@ -73,27 +86,8 @@ TEST(Faults, EachEndsTheGameInTheRightWay) {
     std::function<void()> run;
   } cases[] = {
       {"SIGTERM while the display never answers",
-       [] {
-         SilentDisplay display;
-         ASSERT_TRUE(display.Listening());
-         GameProcess game(kBinary, {{"DISPLAY", display.Name()}});
-         ASSERT_TRUE(display.Accept());
-         game.Signal(SIGTERM);
-         const int status = game.WaitForExit(kExitLimit);
-         EXPECT_TRUE(ExitedWith(status, 0) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM))
-             << "wait status " << status;
-       }},
-      {"SIGINT while the display never answers",
-       [] {
-         SilentDisplay display;
-         ASSERT_TRUE(display.Listening());
-         GameProcess game(kBinary, {{"DISPLAY", display.Name()}});
-         ASSERT_TRUE(display.Accept());
-         game.Signal(SIGINT);
-         const int status = game.WaitForExit(kExitLimit);
-         EXPECT_TRUE(ExitedWith(status, 0) || (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT))
-             << "wait status " << status;
-       }},
+       [] { SignalWhileTheDisplayNeverAnswers(SIGTERM); }},
+      {"SIGINT while the display never answers", [] { SignalWhileTheDisplayNeverAnswers(SIGINT); }},
       {"stderr a pipe whose reader has gone",
        [&] {
          GameProcess game({kBinary}, no_display, {STDERR_FILENO});

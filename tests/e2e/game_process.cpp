@@ -60,10 +60,21 @@ GameProcess::GameProcess(const std::vector<std::string>& command,
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Quit signals as a desktop leaves them, whatever the test run ignores (a
+  // script's background job ignores SIGINT).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t quit_signals;
+  sigemptyset(&quit_signals);
+  sigaddset(&quit_signals, SIGINT);
+  sigaddset(&quit_signals, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &quit_signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   started_ = std::chrono::steady_clock::now();
   // Looked up on the PATH, as a shell would ("wine", say).
   const int error =
-      posix_spawnp(&pid_, command.front().c_str(), &actions, nullptr, argv.data(), envp.data());
+      posix_spawnp(&pid_, command.front().c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (pipe_ends[1] >= 0) close(pipe_ends[1]);
   if (error != 0) {
