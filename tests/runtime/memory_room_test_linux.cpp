@@ -2,8 +2,6 @@
 // A failure is told as memory running out when it is std::bad_alloc, or
 // when it comes while memory runs short, whatever its own words: a child
 // process is given an address-space limit just above what it uses.
-#include "platform/runtime/memory_room.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/runtime/activity.h"
+#include "platform/runtime/memory_room.h"
 
 namespace velmoran {
 namespace {
