@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <functional>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "board_balls.h"
@@ -21,43 +22,49 @@ namespace {
 
 constexpr char kFailingBinary[] = VELMORAN_FAILING_ALLOCATION_BINARY;
 
-// Clicks the first ball to be seen, once the view shows the scene.
-void ClickABall(XWatch& x) {
-  Window main = 0;
-  Image shot;
-  ASSERT_TRUE(x.WaitFor(
-      [&] { return (main = x.MappedNamed("Velmoran")) != 0 && ShowsTheScene(shot = x.Grab(main)); },
-      kStartLimit));
+// Clicks the first ball to be seen, when the view shows the scene now. A
+// click the game did not take (the window not yet ready for it) is made
+// again: a click that meets no failure changes nothing the test looks at.
+// The window may go meanwhile: a click that misses it is no failure.
+void ClickABallNow(XWatch& x) {
+  const Window main = x.MappedNamed("Velmoran");
+  if (main == 0) return;
+  const Image shot = x.Grab(main);
+  if (!ShowsTheScene(shot)) return;
   const std::vector<BallSeen> balls = BallsInPicture(shot);
-  ASSERT_FALSE(balls.empty());
-  Click(main, {balls.front().pixel_x, balls.front().pixel_y});
+  if (balls.empty()) return;
+  const std::string click = "xdotool mousemove --window " + std::to_string(main) + " " +
+                            std::to_string(balls.front().pixel_x) + " " +
+                            std::to_string(balls.front().pixel_y) + " click 1 2>/dev/null";
+  const int missed = std::system(click.c_str());
+  (void)missed;
 }
 
 TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
   const struct {
     const char* activity;
-    const char* nth;                    // which allocation there fails
-    const char* by;                     // "driver": the OpenGL driver runs out, not the game
-    std::function<void(XWatch&)> then;  // what the test does once the game runs
+    const char* nth;  // which allocation there fails
+    const char* by;   // "driver": the OpenGL driver runs out, not the game
+    bool click;       // a ball is clicked once the game runs
   } cases[] = {
-      {"start the game", "1", "", nullptr},
-      {"show the title picture", "1", "", nullptr},
-      {"build the board", "1", "", nullptr},
-      {"build the board", "1000", "", nullptr},
-      {"build the board", "1", "driver", nullptr},
-      {"grow the first balls", "1", "", nullptr},
-      {"grow the first balls", "30", "", nullptr},
-      {"prepare the view", "1", "", nullptr},
-      {"prepare the view", "100", "", nullptr},
-      {"prepare the view", "1", "driver", nullptr},
-      {"draw the board", "1", "", nullptr},
-      {"draw the board", "1", "driver", nullptr},
+      {"start the game", "1", "", false},
+      {"show the title picture", "1", "", false},
+      {"build the board", "1", "", false},
+      {"build the board", "1000", "", false},
+      {"build the board", "1", "driver", false},
+      {"grow the first balls", "1", "", false},
+      {"grow the first balls", "30", "", false},
+      {"prepare the view", "1", "", false},
+      {"prepare the view", "100", "", false},
+      {"prepare the view", "1", "driver", false},
+      {"draw the board", "1", "", false},
+      {"draw the board", "1", "driver", false},
       // Frames after the first, in play: the symbols spin at every tick.
-      {"draw the board", "5", "driver", nullptr},
-      {"go on with the game", "1", "", nullptr},
-      {"answer the click", "1", "", ClickABall},
-      {"answer the click", "5", "", ClickABall},
-      {"answer the click", "1", "driver", ClickABall},
+      {"draw the board", "5", "driver", false},
+      {"go on with the game", "1", "", false},
+      {"answer the click", "1", "", true},
+      {"answer the click", "5", "", true},
+      {"answer the click", "1", "driver", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.activity) + ", allocation " + c.nth + " " + c.by);
@@ -65,14 +72,23 @@ TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
     GameProcess game(kFailingBinary, {{"VELMORAN_FAIL_ALLOCATION_IN", c.activity},
                                       {"VELMORAN_FAIL_ALLOCATION_NTH", c.nth},
                                       {"VELMORAN_FAIL_ALLOCATION_BY", c.by}});
-    if (c.then) c.then(x);
     const std::string reason = std::string("Not enough memory to ") + c.activity;
     // The report goes to stderr, then into a box with the program's title,
     // once the main window is gone.
     Window box = 0;
+    SteadyTime clicked{};
     const bool reported = x.WaitFor(
         [&] {
-          if (game.Errors().find(reason) == std::string::npos) return false;
+          if (game.Errors().find(reason) == std::string::npos) {
+            // Clicks a few times a second at most, which the game takes in
+            // its stride under any load.
+            const SteadyTime now = std::chrono::steady_clock::now();
+            if (c.click && now - clicked > std::chrono::milliseconds(250)) {
+              clicked = now;
+              ClickABallNow(x);
+            }
+            return false;
+          }
           box = x.MappedNamed("Velmoran");
           if (box == 0) return false;
           const XWatch::Geometry size = x.GeometryOf(box);
