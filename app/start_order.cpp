@@ -31,8 +31,6 @@ void RunStartOrder(const std::function<void(TMainForm&, SdlFormHost&)>& before_l
   host.SetMainForm(MainForm);
   building.emplace("grow the first balls");
   MainForm.FormCreate();
-  building.emplace("prepare the view");
-  host.PrepareView();
   building.reset();
   host.DestroyTitleForm();
   if (before_loop) before_loop(MainForm, host);

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Linux: threads are started one after another until `wanted` run or one
-// cannot start; all of them wait on a pipe, so that they run side by side,
-// and end once it is closed.
-#include <pthread.h>
+// Linux: a limit on a user's processes (RLIMIT_NPROC) counts every thread
+// and every process alike, so the room is tried with processes: children
+// are started one after another until `wanted` run or one cannot start; all
+// of them wait on a pipe, so that they run side by side, and end once it is
+// closed. Threads of the program's own would do the same, but a thread that
+// starts and ends before the renderer's own throws the leak checker of the
+// sanitized build off its count at exit.
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/window/thread_room.h"
@@ -15,11 +20,14 @@ namespace {
 // a room this large is room enough.
 constexpr int kMostTried = 64;
 
-void* WaitForTheEnd(void* read_end) {
+// The child: waits for the end of the pipe, and goes without running
+// anything of the program's at its exit.
+[[noreturn]] void WaitForTheEnd(int ends[2]) {
+  close(ends[1]);
   char byte = 0;
-  while (read(*static_cast<int*>(read_end), &byte, 1) > 0) {
+  while (read(ends[0], &byte, 1) > 0) {
   }
-  return nullptr;
+  _exit(0);
 }
 
 }  // namespace
@@ -29,15 +37,18 @@ int ThreadsThatCanStart(int wanted) {
   int ends[2];
   // Without a pipe nothing can be told: the threads may well start.
   if (pipe(ends) != 0) return wanted;
-  pthread_t started[kMostTried];
+  pid_t started[kMostTried];
   const int tried = wanted < kMostTried ? wanted : kMostTried;
   int count = 0;
-  while (count < tried && pthread_create(&started[count], nullptr, WaitForTheEnd, &ends[0]) == 0) {
-    ++count;
+  while (count < tried) {
+    const pid_t child = fork();
+    if (child == 0) WaitForTheEnd(ends);
+    if (child < 0) break;
+    started[count++] = child;
   }
   close(ends[1]);
-  for (int i = 0; i < count; ++i) pthread_join(started[i], nullptr);
   close(ends[0]);
+  for (int i = 0; i < count; ++i) waitpid(started[i], nullptr, 0);
   return count == kMostTried ? wanted : count;
 }
 

@@ -91,8 +91,10 @@ TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
           }
           box = x.MappedNamed("Velmoran");
           if (box == 0) return false;
+          // A main window that has just gone has no size any more.
           const XWatch::Geometry size = x.GeometryOf(box);
-          return size.width != kMainFormWidth || size.height != kMainFormHeight;
+          return size.width > 0 && size.height > 0 &&
+                 (size.width != kMainFormWidth || size.height != kMainFormHeight);
         },
         kStartLimit);
     ASSERT_TRUE(reported) << game.Errors();
