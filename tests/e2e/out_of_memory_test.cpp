@@ -53,7 +53,7 @@ TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
       {"build the board", "1000", "", false},
       {"build the board", "1", "driver", false},
       {"grow the first balls", "1", "", false},
-      {"grow the first balls", "30", "", false},
+      {"grow the first balls", "10", "", false},
       {"prepare the view", "1", "", false},
       {"prepare the view", "100", "", false},
       {"prepare the view", "1", "driver", false},
