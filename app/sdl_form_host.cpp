@@ -57,13 +57,6 @@ void SdlFormHost::ShowMainWindow() {
   const Activity drawing(kDrawing);
   main_window_->Window().Show();
   main_window_shown_ = true;
-  // Before the first frame, once the window is on the screen (Mesa's X11
-  // frame of a window not yet there is made again once it is, which the
-  // sanitized build's leak checker trips over at the end).
-  {
-    const Activity preparing("prepare the view");
-    viewer_->Prepare();
-  }
   viewer_->Invalidate();
   viewer_->Paint();
 }

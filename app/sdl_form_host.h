@@ -42,9 +42,8 @@ class SdlFormHost : public FormHost {
   // From now on the main window's events go to `form` (which must outlive
   // the host's message loop). REQUIRES: CreateMainWindow has run.
   void SetMainForm(TMainForm& form);
-  // The message loop's first act: shows the main window, draws its view
-  // once in every way it draws, unseen (GlViewer::Prepare), so that the
-  // driver meets no new work in play, and draws its first frame at once. Does nothing when the form
+  // The message loop's first act: shows the main window and draws its view
+  // at once, so that it appears with its content. Does nothing when the form
   // has been closed already (its view is gone).
   void ShowMainWindow();
 

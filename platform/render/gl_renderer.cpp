@@ -131,31 +131,6 @@ void GlRenderer::DrawFromNothing(const PixelRect& rect, const ViewGeometry& view
   painter_.Draw(Pass::kColor, list_, view, Share::kAll, &rect);
 }
 
-void GlRenderer::Prepare(SceneObject& scene, const ViewGeometry& view, const Color4& background) {
-  BeginPass(scene, view);
-  const int w = view.drawable_width, h = view.drawable_height;
-  // A clear of part of a framebuffer is drawn, one of all of it is not.
-  const PixelRect whole{0, 0, w, h}, part{0, 0, std::max(w / 2, 1), h};
-  const ScissorGuard scissor;
-  for (const PixelRect& r : {whole, part}) {
-    Scissor(r);
-    ClearColorAndDepth(background);
-    painter_.Draw(Pass::kColor, list_, view, Share::kAll);
-  }
-  if (layer_.Usable()) {
-    glDisable(GL_SCISSOR_TEST);
-    layer_.Refresh(w, h, [&] {
-      ClearColorAndDepth(background);
-      painter_.Draw(Pass::kColor, list_, view, Share::kAll);
-    });
-    glEnable(GL_SCISSOR_TEST);
-    Scissor(part);
-    if (layer_.CopyInto(part, true)) layer_.CopyInto(part, false);
-  }
-  layer_.Forget();
-  damage_.Forget();
-}
-
 void GlRenderer::DrawObjectIds(SceneObject& scene, const ViewGeometry& view,
                                std::vector<SceneObject*>& objects) {
   BeginPass(scene, view);

@@ -54,13 +54,6 @@ class GlRenderer {
   FrameDamage DrawFrame(SceneObject& scene, const ViewGeometry& view, const Color4& background,
                         int buffer_age = 0);
 
-  // Draws `scene` once in every way DrawFrame draws (whole and in part, from
-  // nothing, into the picture of the static objects and copied from it),
-  // into the bound framebuffer, so that the driver has compiled and made all
-  // it draws with. Leaves nothing that a frame relies on: the next frame
-  // is drawn whole with a fresh picture.
-  void Prepare(SceneObject& scene, const ViewGeometry& view, const Color4& background);
-
   // Draws the same objects, each in the flat colour of its id, into the
   // bound framebuffer (colour cleared to id 0), and fills `objects` so that
   // id i stands for objects[i - 1]. Clearing and drawing keep to the scissor

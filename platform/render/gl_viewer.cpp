@@ -162,21 +162,6 @@ bool GlViewer::Paint() {
   return true;
 }
 
-void GlViewer::Prepare() {
-  if (!MakeCurrentUnlessLost()) return;
-  const ViewGeometry view = Geometry();
-  presenter_->BeginFrame(view.drawable_width, view.drawable_height);
-  renderer_->Prepare(scene_, view, background_);
-  OffscreenTarget::Unbind();
-  // A pick in the middle of the view: object ids drawn off screen, read back.
-  const int x = view.drawable_width / 2, y = view.drawable_height / 2;
-  std::vector<PixelSample> samples;
-  std::vector<SceneObject*> objects;
-  SampleRegion(view, x - 1, y - 1, x + 2, y + 2, samples, objects);
-  // None of it was a frame of the game's.
-  Invalidate();
-}
-
 std::function<void()> GlViewer::PaintHandler() {
   std::shared_ptr<GlViewer*> self = self_;
   return [self] {

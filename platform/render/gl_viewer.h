@@ -77,16 +77,6 @@ class GlViewer : public Viewer {
   // that frame is not tried again until something changes. When
   // `after_render` destroys the viewer, nothing is shown.
   bool Paint();
-  // Draws every way a frame and a pick are drawn, into the frame's and the
-  // pick's framebuffers, and shows nothing (the next frame is drawn whole): the driver compiles
-  // what it draws with when it first draws it, and makes those framebuffers' storage, at start
-  // rather than in play. Mesa's software renderer cannot survive memory running out while it
-  // compiles; here the game has not begun. Call it before the game answers
-  // its first event. Does nothing while the context is
-  // lost. The scene should hold every kind of object the game shows (the
-  // first balls grown). Throws what drawing throws, std::bad_alloc when the
-  // driver runs out of memory.
-  void Prepare();
   // Makes the next Paint() draw and show the whole frame even if the scene
   // has not changed (after the window was exposed, say).
   void Invalidate() {

@@ -37,8 +37,6 @@ class StaticLayer {
   // the driver refused: the picture is then given up for good. Throws
   // std::bad_alloc when the driver has no memory for the copy.
   bool CopyInto(const PixelRect& rect, bool with_depth);
-  // The picture shows nothing the next frame may use.
-  void Forget() { valid_ = false; }
   // How many times the picture has been drawn.
   int Drawn() const { return drawn_; }
 

@@ -54,9 +54,6 @@ TEST(OutOfMemory, IsReportedOnceInWordsAndEndsWithStatusOne) {
       {"build the board", "1", "driver", false},
       {"grow the first balls", "1", "", false},
       {"grow the first balls", "10", "", false},
-      {"prepare the view", "1", "", false},
-      {"prepare the view", "100", "", false},
-      {"prepare the view", "1", "driver", false},
       {"draw the board", "1", "", false},
       {"draw the board", "1", "driver", false},
       // Frames after the first, in play: the symbols spin at every tick.
