@@ -9,12 +9,12 @@
 #include <SDL.h>
 
 #include <exception>
-#include <new>
 
 #include "app/start_order.h"
 #include "platform/runtime/activity.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/process_end.h"
+#include "platform/runtime/quit_signals.h"
 #include "platform/runtime/running_mark.h"
 #include "platform/window/sdl_video.h"
 
@@ -24,6 +24,9 @@ int main(int /*argc*/, char* /*argv*/[]) {
   // First of all, so that an installer never takes the game for closed
   // while it starts (VELMORAN_RUNNING_MARK: app/CMakeLists.txt).
   velmoran::HoldRunningMark(VELMORAN_RUNNING_MARK);
+  // Before anything is written: a report on a closed stderr still ends the
+  // game with its status.
+  velmoran::SurviveClosedPipes();
   int status = 1;
   try {
     const velmoran::Activity starting("start the game");
@@ -32,10 +35,8 @@ int main(int /*argc*/, char* /*argv*/[]) {
     status = 0;
   } catch (const velmoran::VideoSystemUnavailable& e) {
     velmoran::WriteExceptionMessage(e.what());
-  } catch (const std::bad_alloc&) {
-    velmoran::ShowExceptionMessage(velmoran::OutOfMemoryMessage());
   } catch (const std::exception& e) {
-    velmoran::ShowExceptionMessage(e.what());
+    velmoran::ShowExceptionMessage(velmoran::FailureReport(e));
   } catch (...) {
     velmoran::ShowExceptionMessage("Unknown exception");
   }

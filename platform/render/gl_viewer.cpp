@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/gl_context.h"
+#include "platform/render/gl_memory.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/heap_tuning.h"
 #include "platform/render/offscreen_target.h"
@@ -57,6 +58,7 @@ GlViewer::GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color
     KeepContextThroughLoss();
     restorations_ = ContextRestorations();
     MakeGlObjects();
+    ThrowIfGlRanOutOfMemory();
     shown_ = MakeShownWatch(window_);
   } catch (...) {
     shown_.reset();
@@ -155,6 +157,7 @@ bool GlViewer::Paint() {
     presenter_->Present(damage.whole, damage.rects);
   }
   OffscreenTarget::Unbind();
+  ThrowIfGlRanOutOfMemory();
   whole_frame_ = false;
   return true;
 }
@@ -193,6 +196,7 @@ void GlViewer::SampleRegion(const ViewGeometry& view, int x0, int y0, int x1, in
   std::vector<uint8_t> rgba;
   std::vector<float> depth;
   pick_target_->Read(x0, gl_y, w, h, rgba, depth);
+  ThrowIfGlRanOutOfMemory();
   for (size_t i = 0; i < depth.size(); ++i) samples.push_back({ObjectIdOf(&rgba[i * 4]), depth[i]});
 }
 

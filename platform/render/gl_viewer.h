@@ -52,7 +52,8 @@ class GlViewer : public Viewer {
   // outlive the viewer. `after_render` runs after each frame, before it is
   // shown, with the framebuffer it was drawn into bound; it may be empty.
   // Throws std::runtime_error when the context cannot be created or lacks
-  // OpenGL 2.1 with framebuffer objects; nothing is left behind then.
+  // OpenGL 2.1 with framebuffer objects, std::bad_alloc when the driver runs
+  // out of memory for the GL objects; nothing is left behind then.
   GlViewer(SDL_Window* window, Scene& scene, Camera& camera, const Color4& background,
            std::function<void()> after_render,
            Presentation presentation = Presentation::kWindowSystem);
@@ -72,8 +73,9 @@ class GlViewer : public Viewer {
   // can show part of a frame. The projection follows the window's
   // size in logical pixels, the viewport its drawable.
   // Throws what drawing throws (std::runtime_error for a text whose font
-  // cannot be loaded); that frame is not tried again until something
-  // changes. When `after_render` destroys the viewer, nothing is shown.
+  // cannot be loaded, std::bad_alloc when the driver runs out of memory);
+  // that frame is not tried again until something changes. When
+  // `after_render` destroys the viewer, nothing is shown.
   bool Paint();
   // Makes the next Paint() draw and show the whole frame even if the scene
   // has not changed (after the window was exposed, say).
@@ -89,7 +91,8 @@ class GlViewer : public Viewer {
   // (from the view's top-left corner), or nullptr (always while the context
   // is lost). Hidden objects are not
   // drawn; the light and the camera are never picked. The object ids are
-  // drawn off screen: the displayed frame stays as it is.
+  // drawn off screen: the displayed frame stays as it is. Throws
+  // std::bad_alloc when the driver runs out of memory (as PixelRayToWorld).
   SceneObject* GetPickedObject(int x, int y) override;
   // The world point of the surface drawn at logical pixel (x, y): the depth
   // there is drawn off screen from the scene as it stands (the last frame's,

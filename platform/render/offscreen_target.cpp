@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/gl_memory.h"
+
 namespace velmoran {
 
 OffscreenTarget::OffscreenTarget(GLenum depth_format) : depth_format_(depth_format) {
@@ -20,6 +22,9 @@ OffscreenTarget::~OffscreenTarget() {
 void OffscreenTarget::Bind(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (width == width_ && height == height_) return;
+  // The driver keeps the first error it meets until asked: one from before
+  // would hide the storage's.
+  ThrowIfGlRanOutOfMemory();
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
@@ -30,6 +35,9 @@ void OffscreenTarget::Bind(int width, int height) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Unbind();
     width_ = height_ = 0;
+    // Storage the driver could not find leaves the framebuffer incomplete
+    // too: that is memory, not a driver that cannot do it.
+    ThrowIfGlRanOutOfMemory();
     throw std::runtime_error("An off-screen framebuffer is not supported by the OpenGL driver");
   }
   width_ = width;

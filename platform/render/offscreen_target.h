@@ -20,8 +20,9 @@ class OffscreenTarget {
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   // Binds the framebuffer for drawing and reading, first giving it the size
-  // `width` x `height` if it has another. Throws std::runtime_error when the
-  // driver cannot complete it.
+  // `width` x `height` if it has another. Throws std::bad_alloc when the
+  // driver has no memory for it, std::runtime_error when it cannot complete
+  // it otherwise.
   void Bind(int width, int height);
   // Binds the framebuffer as the source of reads and blits only.
   GLenum DepthFormat() const { return depth_format_; }

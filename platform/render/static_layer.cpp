@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/render/static_layer.h"
 
+#include <new>
+
 #include "platform/render/gl_context.h"
+#include "platform/render/gl_memory.h"
 
 namespace velmoran {
 
@@ -52,7 +55,9 @@ void StaticLayer::Refresh(int width, int height, const std::function<void()>& pa
 }
 
 bool StaticLayer::CopyInto(const PixelRect& r, bool with_depth) {
-  // Errors recorded before are not ours to report.
+  // Errors recorded before are not the copy's, though memory that ran out
+  // before still is memory.
+  ThrowIfGlRanOutOfMemory();
   while (glGetError() != GL_NO_ERROR) {
   }
   target_->BindForReading();
@@ -60,8 +65,11 @@ bool StaticLayer::CopyInto(const PixelRect& r, bool with_depth) {
   PrepareFrameForCopy();
   const GLbitfield mask = GL_COLOR_BUFFER_BIT | (with_depth ? GL_DEPTH_BUFFER_BIT : GLbitfield{0});
   glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, mask, GL_NEAREST);
-  const bool copied = glGetError() == GL_NO_ERROR;
+  const GLenum error = glGetError();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_framebuffer_));
+  // A driver short of memory for the copy is no driver that cannot copy.
+  if (error == GL_OUT_OF_MEMORY) throw std::bad_alloc();
+  const bool copied = error == GL_NO_ERROR;
   if (!copied) {
     usable_ = false;
     valid_ = false;

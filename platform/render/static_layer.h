@@ -34,7 +34,8 @@ class StaticLayer {
   void Refresh(int width, int height, const std::function<void()>& paint);
   // Copies the picture's colour in `rect`, and its depth when `with_depth`,
   // into the draw framebuffer bound at the last Refresh. Returns false when
-  // the driver refused: the picture is then given up for good.
+  // the driver refused: the picture is then given up for good. Throws
+  // std::bad_alloc when the driver has no memory for the copy.
   bool CopyInto(const PixelRect& rect, bool with_depth);
   // How many times the picture has been drawn.
   int Drawn() const { return drawn_; }

@@ -2,7 +2,8 @@
 #include "platform/runtime/activity.h"
 
 #include <new>
-#include <stdexcept>
+
+#include "platform/runtime/memory_room.h"
 
 namespace velmoran {
 
@@ -28,11 +29,24 @@ std::string OutOfMemoryMessage() {
   return std::string("Not enough memory to ") + under_way;
 }
 
+bool RanOutOfMemory(const std::exception& e) {
+  return dynamic_cast<const std::bad_alloc*>(&e) != nullptr ||
+         dynamic_cast<const MemoryRanOut*>(&e) != nullptr || MemoryRunsShort();
+}
+
+std::string FailureReport(const std::exception& e) {
+  if (dynamic_cast<const MemoryRanOut*>(&e) != nullptr) return e.what();
+  return RanOutOfMemory(e) ? OutOfMemoryMessage() : e.what();
+}
+
 std::exception_ptr FailureToPassOn() {
   try {
     throw;
-  } catch (const std::bad_alloc&) {
-    return std::make_exception_ptr(std::runtime_error(OutOfMemoryMessage()));
+  } catch (const MemoryRanOut&) {
+    return std::current_exception();
+  } catch (const std::exception& e) {
+    if (!RanOutOfMemory(e)) return std::current_exception();
+    return std::make_exception_ptr(MemoryRanOut(OutOfMemoryMessage()));
   } catch (...) {
     return std::current_exception();
   }

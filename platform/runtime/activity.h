@@ -5,6 +5,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace velmoran {
@@ -34,9 +35,27 @@ const char* ActivityUnderWay();
 // "Not enough memory to " and ActivityUnderWay().
 std::string OutOfMemoryMessage();
 
-// The exception being handled, for passing on: std::bad_alloc is replaced by
-// a std::runtime_error whose message is OutOfMemoryMessage(), taken now,
-// before later activities end. REQUIRES: called inside a catch block.
+// Memory that ran out, said in words: what() is the OutOfMemoryMessage()
+// of when it ran out.
+class MemoryRanOut : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whether `e` stands for memory running out: std::bad_alloc, a
+// MemoryRanOut, or any failure met while memory runs short
+// (memory_room.h), whose own words would mislead then (a driver short of
+// memory for its context says "BadValue").
+bool RanOutOfMemory(const std::exception& e);
+
+// The words to report `e` with: a MemoryRanOut's own, OutOfMemoryMessage()
+// for other memory running out, e.what() for everything else.
+std::string FailureReport(const std::exception& e);
+
+// The exception being handled, for passing on: memory running out
+// (RanOutOfMemory) is replaced by a MemoryRanOut whose message is
+// OutOfMemoryMessage(), taken now, before later activities end.
+// REQUIRES: called inside a catch block.
 std::exception_ptr FailureToPassOn();
 
 }  // namespace velmoran

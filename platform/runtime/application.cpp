@@ -91,11 +91,14 @@ void Application::Report(const std::exception& e) {
 void Application::Dispatch(const Message& message) {
   try {
     message();
-  } catch (const std::bad_alloc&) {
-    // It would strike again at the next handler: the game cannot go on.
-    failure_ = FailureToPassOn();
   } catch (const std::exception& e) {
-    Report(e);
+    // Memory that ran out would strike again at the next handler, and a
+    // report at every click says nothing new: the game cannot go on.
+    if (RanOutOfMemory(e)) {
+      failure_ = FailureToPassOn();
+    } else {
+      Report(e);
+    }
   } catch (...) {
     report_(kUnknownException);
   }

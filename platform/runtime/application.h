@@ -85,7 +85,8 @@ class Application {
 
  private:
   // Runs one handler; whatever escapes it is reported, never rethrown;
-  // std::bad_alloc is kept for Run to pass on.
+  // memory running out (RanOutOfMemory, activity.h) is kept for Run to pass
+  // on.
   void Dispatch(const Message& message);
   // Moves the window events pending at the source behind the queue.
   void PollEvents();
@@ -110,8 +111,8 @@ class Application {
   // A deque: a handler that pumps may add handlers, and the one running
   // stays where it is.
   std::deque<std::function<void()>> paint_handlers_;
-  // What a paint handler threw, or a handler's std::bad_alloc; Run passes it
-  // on.
+  // What a paint handler threw, or a handler's memory running out; Run
+  // passes it on.
   std::exception_ptr failure_;
 };
 

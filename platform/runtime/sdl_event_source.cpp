@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/quit_signals.h"
 #include "platform/runtime/virtual_key.h"
 
 namespace velmoran {
@@ -22,6 +23,12 @@ constexpr Uint64 kPumpIntervalMs = 2;
 }  // namespace
 
 void SdlEventSource::Poll(std::vector<Message>& out) {
+  // A quit signal is SDL's quit event, as SDL's own handlers would make it.
+  if (TakeQuitSignal()) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    out.push_back([this, quit] { Route(quit); });
+  }
   const Uint64 now = SDL_GetTicks64();
   if (now - pumped_at_ >= kPumpIntervalMs) {
     SDL_PumpEvents();

@@ -2,6 +2,7 @@
 // FreeType face: loading unscaled, unhinted outlines and their advances.
 #include "platform/text/font_face.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/text/outline_flattener.h"
@@ -9,11 +10,16 @@
 namespace velmoran {
 
 FontFace::FontFace(const FontFile& file) {
-  if (FT_Init_FreeType(&library_) != 0) {
-    throw std::runtime_error("FreeType could not be initialised");
-  }
+  const FT_Error started = FT_Init_FreeType(&library_);
+  if (started == FT_Err_Out_Of_Memory) throw std::bad_alloc();
+  if (started != 0) throw std::runtime_error("FreeType could not be initialised");
   const char* problem = nullptr;
-  if (FT_New_Face(library_, file.path.c_str(), file.face_index, &face_) != 0) {
+  const FT_Error opened = FT_New_Face(library_, file.path.c_str(), file.face_index, &face_);
+  if (opened == FT_Err_Out_Of_Memory) {
+    FT_Done_FreeType(library_);
+    throw std::bad_alloc();
+  }
+  if (opened != 0) {
     problem = "cannot be read as a font";
   } else if (!FT_IS_SCALABLE(face_) || face_->units_per_EM == 0) {
     problem = "has no glyph outlines";

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// SIGHUP raises SIGTERM, whose handler is SDL's: it only notes the quit for
-// the next pump, which is all a signal handler may safely do. While a
+// SIGHUP raises SIGTERM, whose handler (quit_signals.h) only notes the quit
+// for the next pump, which is all a signal handler may safely do. While a
 // message box waits, SIGTERM is the default again, and a hang-up then ends
 // the program at once, as SIGTERM does.
 #include <signal.h>

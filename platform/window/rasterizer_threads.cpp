@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/window/thread_room.h"
+
 namespace velmoran {
 
 // Mesa's software rasterizer (llvmpipe) starts one thread per core unless
@@ -25,6 +29,12 @@ const char kRasterizerThreads[] = "2";
 
 void ChooseRasterizerThreads() {
   SDL_setenv("LP_NUM_THREADS", kRasterizerThreads, 0);
+  // Mesa 22.3 waits without end for a rasterizer thread it could not start
+  // (the window maps and never draws): where fewer can start, it is asked
+  // for only those, and with none it draws on the program's own thread.
+  const int wanted = SDL_atoi(SDL_getenv("LP_NUM_THREADS"));
+  const int room = ThreadsThatCanStart(wanted);
+  if (room < wanted) SDL_setenv("LP_NUM_THREADS", std::to_string(room).c_str(), 1);
 }
 
 }  // namespace velmoran

@@ -12,8 +12,10 @@ namespace velmoran {
 // gains. The figures behind the number are in rasterizer_threads.cpp.
 extern const char kRasterizerThreads[];
 
-// Sets LP_NUM_THREADS to kRasterizerThreads unless the user has set it. A
-// GPU driver never reads it. Call it before the first window is created.
+// Sets LP_NUM_THREADS to kRasterizerThreads unless the user has set it, and
+// lowers it to the threads that can start now where fewer can (a limit on
+// the user's processes). A GPU driver never reads it. Call it before the
+// first window is created.
 void ChooseRasterizerThreads();
 
 }  // namespace velmoran

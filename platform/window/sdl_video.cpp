@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/quit_signals.h"
 #include "platform/window/hang_up.h"
 #include "platform/window/helper_processes.h"
 #include "platform/window/rasterizer_threads.h"
@@ -103,11 +104,13 @@ SdlVideo::SdlVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   const bool asked = DriverAsked();
   const std::vector<const char*> drivers = asked ? std::vector<const char*>() : VideoDriversToTry();
+  EndAtOnceOnQuitSignals();
   if (drivers.empty()) {
     StartWithSdlsChoice();
   } else {
     StartWithFirstThatWorks(drivers);
   }
+  QuitAtNextPollOnQuitSignals();
   QuitOnHangUp();
   if (ShowsNothing(SDL_GetCurrentVideoDriver()) && !asked) {
     SDL_Quit();

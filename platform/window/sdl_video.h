@@ -20,12 +20,13 @@ bool VideoDriverIs(const char* name);
 
 class SdlVideo {
  public:
-  // Starts SDL video and events; SIGINT, SIGTERM and SIGHUP become SDL's
-  // quit event from here on. Hints that SDL reads at start-up must be set
-  // before. Throws VideoSystemUnavailable with SDL's message when it cannot
-  // start, and when it finds no display to talk to: SDL's drivers that show
-  // nothing (offscreen, dummy) are taken only when SDL_VIDEODRIVER names a
-  // driver.
+  // Starts SDL video and events; SIGINT, SIGTERM and SIGHUP end the program
+  // at once while SDL starts (it may wait on a display that never answers)
+  // and become SDL's quit event from then on (quit_signals.h). Hints that
+  // SDL reads at start-up must be set before. Throws VideoSystemUnavailable
+  // with SDL's message when it cannot start, and when it finds no display to
+  // talk to: SDL's drivers that show nothing (offscreen, dummy) are taken
+  // only when SDL_VIDEODRIVER names a driver.
   SdlVideo();
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;

@@ -17,10 +17,12 @@ class GameProcess {
  public:
   // Starts `command` (a program and its arguments) with the test's
   // environment plus `environment`, whose entries replace those of the same
-  // name; stderr goes to a file of its own. Throws std::runtime_error when
-  // it cannot be started.
+  // name; stderr goes to a file of its own. The descriptors of
+  // `closed_pipes` (stdout, stderr) are a pipe whose reader has gone
+  // instead. Throws std::runtime_error when it cannot be started.
   explicit GameProcess(const std::vector<std::string>& command,
-                       const std::map<std::string, std::string>& environment = {});
+                       const std::map<std::string, std::string>& environment = {},
+                       const std::vector<int>& closed_pipes = {});
   // The same for `binary` without arguments.
   explicit GameProcess(const std::string& binary,
                        const std::map<std::string, std::string>& environment = {})
