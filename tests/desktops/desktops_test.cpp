@@ -11,10 +11,12 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board_balls.h"
@@ -111,6 +113,27 @@ std::string LastInput(const GameProcess& game) {
   return last;
 }
 
+// Where the game last had the pointer, in its window's logical pixels: the
+// last two arguments of its last pointer enter or motion.
+std::optional<std::pair<double, double>> PointerSeenAt(const GameProcess& game) {
+  static const std::regex kPointerAt(
+      R"(wl_pointer@[0-9]+\.(?:enter|motion)\([^)]*?(-?[0-9.]+), (-?[0-9.]+)\))");
+  const std::string errors = game.Errors();
+  std::optional<std::pair<double, double>> at;
+  for (std::sregex_iterator i(errors.begin(), errors.end(), kPointerAt), end; i != end; ++i) {
+    at = std::make_pair(std::stod((*i)[1]), std::stod((*i)[2]));
+  }
+  return at;
+}
+
+// How many releases of the left button the game has seen.
+std::size_t ReleasesSeen(const GameProcess& game) {
+  static const std::regex kRelease(R"(wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 0\))");
+  const std::string errors = game.Errors();
+  return static_cast<std::size_t>(
+      std::distance(std::sregex_iterator(errors.begin(), errors.end(), kRelease), {}));
+}
+
 // The compositor's own close of the focused window, as xdotool's keys
 // (weston has none).
 std::string CompositorClose(const std::string& compositor) {
@@ -151,6 +174,17 @@ class OnCompositor {
   std::string At(int x, int y) const {
     return "mousemove " + std::to_string(box_.x + x * scale_) + " " +
            std::to_string(box_.y + y * scale_);
+  }
+  // Puts the pointer at (x, y) of the window's logical pixels and waits
+  // until the game has it there.
+  bool PointTo(int x, int y) {
+    RunTool("xdotool " + At(x, y));
+    return x_.WaitFor(
+        [&] {
+          const std::optional<std::pair<double, double>> seen = PointerSeenAt(game_);
+          return seen && std::abs(seen->first - x) <= 1.0 && std::abs(seen->second - y) <= 1.0;
+        },
+        kStepLimit);
   }
   // Waits until the window is found again, anywhere.
   bool WaitUntilFound(const std::function<bool(const Box&)>& where) {
@@ -231,7 +265,28 @@ TEST(Desktop, TheGameTakesWaylandPlaysDragsMinimizesAndCloses) {
   ASSERT_FALSE(balls.empty());
   const BallSeen& ball = balls.front();
   const Image before = on.ShotNow();
-  RunTool("xdotool " + on.At(ball.pixel_x, ball.pixel_y) + " click 1 sleep 0.05 " + corner);
+  // The press goes only once the game has the pointer over the ball: sent
+  // with the motion at once, it can reach the game while the pointer is
+  // still where the game last saw it, off the ball. Nested mutter passes on
+  // no motion at all between the pointer's entry and its first button
+  // event (its press at the ball came with the pointer at the corner,
+  // where it entered): a click in the corner, where nothing is, comes
+  // first. The pointer leaves for the corner once the game has seen the
+  // click's release.
+  RunTool("xdotool click 1");
+  ASSERT_TRUE(on.X().WaitFor([&] { return ReleasesSeen(game) > 0; }, kStepLimit))
+      << "the game saw no click in its corner\n"
+      << LastInput(game);
+  ASSERT_TRUE(on.PointTo(ball.pixel_x, ball.pixel_y))
+      << "the game never had the pointer at the ball (" << ball.pixel_x << ", " << ball.pixel_y
+      << ")\n"
+      << LastInput(game);
+  const std::size_t releases = ReleasesSeen(game);
+  RunTool("xdotool click 1");
+  ASSERT_TRUE(on.X().WaitFor([&] { return ReleasesSeen(game) > releases; }, kStepLimit))
+      << "the game saw no click on the ball\n"
+      << LastInput(game);
+  RunTool("xdotool " + corner);
   double difference = 0.0;
   EXPECT_TRUE(on.X().WaitFor(
       [&] {
@@ -281,11 +336,12 @@ TEST(Desktop, TheCompositorsCloseEndsTheGame) {
   // band (whose press starts the compositor's move) and from every object;
   // the key follows once the game has seen the click's release, in the
   // window where the compositor has settled it.
-  static const std::regex kRelease(R"(wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, 0\))");
   ASSERT_TRUE(on.WaitUntilSettled()) << "the window never settled";
-  RunTool("xdotool " + on.At(kMainFormWidth - 4, kMainFormHeight - 4) + " click 1");
-  ASSERT_TRUE(
-      on.X().WaitFor([&] { return std::regex_search(on.Game().Errors(), kRelease); }, kStepLimit))
+  // The pointer moves first: one left where the first test ended enters
+  // the new window on sway only once it moves.
+  RunTool("xdotool " + on.At(kMainFormWidth - 6, kMainFormHeight - 6) + " " +
+          on.At(kMainFormWidth - 4, kMainFormHeight - 4) + " click 1");
+  ASSERT_TRUE(on.X().WaitFor([&] { return ReleasesSeen(on.Game()) > 0; }, kStepLimit))
       << "the game saw no click\n"
       << LastInput(on.Game());
   RunTool("xdotool key " + CompositorClose(compositor));
