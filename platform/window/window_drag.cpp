@@ -44,18 +44,18 @@ int WindowDrag::WatchLeftButton(void* data, SDL_Event* event) {
   auto* self = static_cast<WindowDrag*>(data);
   const std::optional<LeftButtonChange> change = LeftButtonChangeOf(*event, self->window_);
   if (!change) return 1;
+  // SDL's count of the button, before it reads this change itself.
+  const bool held_for_sdl = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
   if (!change->pressed) {
     // In order: SDL may read a later click's release before the program
     // has handled this one's.
-    self->releases_on_screen_.push_back(change->on_screen);
+    self->releases_on_screen_.Read(change->on_screen, held_for_sdl);
     return 1;
   }
   self->left_press_coming_ = true;
   // SDL passes on no press of a button that it still counts as held: after
   // a lost release, the next press would never reach the program.
-  if (change->in_window && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
-    self->PassOnPress(*change->in_window);
-  }
+  if (change->in_window && held_for_sdl) self->PassOnPress(*change->in_window);
   return 1;
 }
 
@@ -126,9 +126,8 @@ void WindowDrag::OnRelease(const SDL_MouseButtonEvent& release) {
   // never come. The window system's own event says where on the screen;
   // without it, the place in the window from where the window is now.
   ScreenPoint point;
-  if (!releases_on_screen_.empty()) {
-    point = releases_on_screen_.front();
-    releases_on_screen_.pop_front();
+  if (const std::optional<ScreenPoint> on_screen = releases_on_screen_.Take()) {
+    point = *on_screen;
   } else {
     SDL_GetWindowPosition(window_, &point.x, &point.y);
     point.x += release.x;

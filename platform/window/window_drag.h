@@ -8,11 +8,11 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
 
 #include "platform/window/drag_gesture.h"
+#include "platform/window/release_places.h"
 
 namespace velmoran {
 
@@ -83,8 +83,8 @@ class WindowDrag {
   WindowMove move_;
   DragGesture gesture_;
   // Where the window system said the left button came up on the screen,
-  // oldest first, each until SDL's own event of that release is handled.
-  std::deque<ScreenPoint> releases_on_screen_;
+  // for each release SDL passes on, until SDL's event of it is handled.
+  ReleasePlaces releases_on_screen_;
   // Whether the window system has told of a left press whose SDL event is
   // still to be handled.
   bool left_press_coming_ = false;

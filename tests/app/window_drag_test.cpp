@@ -9,9 +9,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/drag_gesture.h"
+#include "platform/window/release_places.h"
 
 namespace velmoran {
 namespace {
@@ -144,6 +146,47 @@ TEST(DragGesture, OnlyADragPastTheThresholdMovesTheWindowAndAReleaseEndsIt) {
     EXPECT_EQ(window.x, c.window.x) << c.name;
     EXPECT_EQ(window.y, c.window.y) << c.name;
   }
+}
+
+// The window system's releases as SDL reads them, ahead of the program, and
+// the place each release SDL passes on takes once the program handles it: a
+// click on the band, the window where it was, whatever came before it.
+TEST(ReleasePlaces, EachReleaseSdlPassesOnTakesItsOwnPlace) {
+  const ScreenPoint ball{700, 400};
+  const ScreenPoint later{720, 420};
+  const struct {
+    const char* name;
+    // Releases read before the band's release is handled, with whether SDL
+    // counted the button held for each.
+    std::vector<std::pair<ScreenPoint, bool>> read;
+  } cases[] = {
+      {"only the band's release", {{kPress, true}}},
+      // SDL threw the press away (a click right after the window took the
+      // focus) and passes on no release of it.
+      {"a ball clicked before, its press thrown away", {{ball, false}, {kPress, true}}},
+      {"the next click's release read already", {{kPress, true}, {later, true}}},
+      {"both", {{ball, false}, {kPress, true}, {ball, false}, {later, true}}},
+  };
+  for (const auto& c : cases) {
+    ReleasePlaces places;
+    for (const auto& [place, held] : c.read) places.Read(place, held);
+    DragGesture gesture;
+    gesture.Press(kPress, kWindow);
+    const std::optional<ScreenPoint> released = places.Take();
+    ASSERT_TRUE(released.has_value()) << c.name;
+    EXPECT_FALSE(gesture.Release(*released).has_value())
+        << c.name << ": the band click moved the window";
+  }
+  ReleasePlaces places;
+  places.Read(kPress, true);
+  places.Read(ball, false);
+  places.Read(later, true);
+  const std::optional<ScreenPoint> first = places.Take();
+  const std::optional<ScreenPoint> second = places.Take();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->x, kPress.x);
+  EXPECT_EQ(second->x, later.x);
+  EXPECT_FALSE(places.Take().has_value()) << "a release with no place read";
 }
 
 }  // namespace
