@@ -96,17 +96,25 @@ class PlayTest(unittest.TestCase):
         board, moves, refused = self.player.settled_board(), 0, 0
         text = restart_text_pixel(self.game.window.shot())
         self.assertIsNone(text, "the restart text shows at the start of a game")
+        # Moves whose click this board refused: on a nearly full board the
+        # clearest click point of a far cell can still lie behind a ball in
+        # front, and trying it again changes nothing, so another is tried
+        # while there is one.
+        refused_here = set()
         while text is None:
             options = [(c, n) for c in board for n in player.reachable(board, c)]
             self.assertTrue(options, "no move left, yet the game goes on: %s" % board)
-            source, target = player.choose_move(rng, board, options)
+            untried = [o for o in options if o not in refused_here] or options
+            source, target = player.choose_move(rng, board, untried)
             if self.move(board, source, target):
                 moves += 1
+                refused_here.clear()
                 board = self.player.settled_board(free_cells=100 - len(board))
             else:
                 # The ball stays selected and bounces: read the board
                 # without the cells it keeps covering and uncovering.
                 refused += 1
+                refused_here.add((source, target))
                 self.assertLess(refused, 20, "too many moves refused, the last %s -> %s on %s"
                                 % (source, target, board))
                 print("refused: %s -> %s" % (source, target), flush=True)
