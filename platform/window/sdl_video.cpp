@@ -102,6 +102,11 @@ SdlVideo::SdlVideo() {
   // one, which may be missing and say so) takes part. A user's
   // SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR still decides.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+  // A press on the window is a click on the view even when it is the press
+  // that gives the window the focus, as on Windows; SDL's X11 driver would
+  // otherwise drop a press that comes within 10 ms of the focus, and with
+  // it the start of a click or a drag. A user's own hint still decides.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const bool asked = DriverAsked();
   const std::vector<const char*> drivers = asked ? std::vector<const char*>() : VideoDriversToTry();
   EndAtOnceOnQuitSignals();
