@@ -337,10 +337,20 @@ TEST(Desktop, TheCompositorsCloseEndsTheGame) {
   // the key follows once the game has seen the click's release, in the
   // window where the compositor has settled it.
   ASSERT_TRUE(on.WaitUntilSettled()) << "the window never settled";
-  // The pointer moves first: one left where the first test ended enters
-  // the new window on sway only once it moves.
-  RunTool("xdotool " + on.At(kMainFormWidth - 6, kMainFormHeight - 6) + " " +
-          on.At(kMainFormWidth - 4, kMainFormHeight - 4) + " click 1");
+  // The pointer moves first, to and fro until the game has it: one left
+  // where the first test ended enters the new window on sway only with a
+  // motion that comes once sway has the window there.
+  int step = 0;
+  ASSERT_TRUE(on.X().WaitFor(
+      [&] {
+        const int d = 4 + 2 * (step++ % 2);
+        RunTool("xdotool " + on.At(kMainFormWidth - d, kMainFormHeight - d));
+        return PointerSeenAt(on.Game()).has_value();
+      },
+      kStepLimit))
+      << "the game never had the pointer\n"
+      << LastInput(on.Game());
+  RunTool("xdotool click 1");
   ASSERT_TRUE(on.X().WaitFor([&] { return ReleasesSeen(on.Game()) > 0; }, kStepLimit))
       << "the game saw no click\n"
       << LastInput(on.Game());
